@@ -1,0 +1,15 @@
+// The command line of the level tool: its subcommands, their options and exit statuses.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+constexpr int kExitUsage = 64;  // the command line was malformed
+
+// Runs the tool on its arguments (without the program name) and returns the exit status.
+int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace levels

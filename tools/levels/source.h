@@ -1,0 +1,24 @@
+// Reading a level source in the text notation and laying it out, centred, on the board.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "board.h"
+
+namespace levels {
+
+// A source read onto the board, or the errors that kept it off ("FILE:LINE:COL: message").
+struct SourceLevel {
+    Board board;
+    std::vector<std::string> errors;
+};
+
+// Reads one level in the text notation from a stream; name is used in the error messages.
+SourceLevel read_source(const std::string& name, std::istream& in);
+
+// Reads one level source file.
+SourceLevel read_source_file(const std::string& path);
+
+}  // namespace levels
