@@ -1,6 +1,7 @@
 // Parses the level tool's command line and runs the chosen subcommand.
 #include "cli.h"
 
+#include "check.h"
 #include "convert.h"
 
 namespace levels {
@@ -39,6 +40,13 @@ int run_convert(const std::vector<std::string>& args, std::ostream& err) {
     return convert(args[0], std::vector<std::string>(args.begin() + 1, args.end()), err);
 }
 
+int run_check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 1) {
+        return usage_error("check needs exactly one level file", err);
+    }
+    return check(args[0], out, err);
+}
+
 }  // namespace
 
 int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -53,6 +61,9 @@ int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "convert") {
         return run_convert(rest, err);
+    }
+    if (command == "check") {
+        return run_check(rest, out, err);
     }
     return usage_error("unknown subcommand '" + command + "'", err);
 }

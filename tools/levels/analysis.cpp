@@ -1,0 +1,68 @@
+// Computes walls, neighbours and push distances on the board.
+#include "analysis.h"
+
+#include <deque>
+
+namespace levels {
+
+Walls walls_of(const Board& board) {
+    Walls walls(kCells, false);
+    for (int cell = 0; cell < kCells; ++cell) {
+        walls[cell] = code_at(board, cell) == kWall;
+    }
+    return walls;
+}
+
+std::vector<int> cells_with(const Board& board, int code) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) == code) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+int neighbour(int cell, const Direction& direction) {
+    const int row = row_of(cell) + direction.drow;
+    const int col = col_of(cell) + direction.dcol;
+    return on_board(row, col) ? cell_index(row, col) : kOffBoard;
+}
+
+bool is_open(const Walls& walls, int cell) {
+    return cell != kOffBoard && !walls[cell];
+}
+
+// Works backwards from the target: a box reaches cell c by one push from the cell behind c
+// when the man has room behind that one in turn.
+std::vector<int> push_distances(const Walls& walls, int target) {
+    std::vector<int> distance(kCells, kUnreached);
+    std::deque<int> queue{target};
+    distance[target] = 0;
+    while (!queue.empty()) {
+        const int cell = queue.front();
+        queue.pop_front();
+        for (const Direction& direction : kDirections) {
+            const int from = neighbour(cell, direction);
+            const int man = is_open(walls, from) ? neighbour(from, direction) : kOffBoard;
+            if (is_open(walls, man) && distance[from] == kUnreached) {
+                distance[from] = distance[cell] + 1;
+                queue.push_back(from);
+            }
+        }
+    }
+    return distance;
+}
+
+std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets) {
+    std::vector<bool> live(kCells, false);
+    for (int target : targets) {
+        const std::vector<int> distance = push_distances(walls, target);
+        for (int cell = 0; cell < kCells; ++cell) {
+            live[cell] = live[cell] || distance[cell] != kUnreached;
+        }
+    }
+    return live;
+}
+
+}  // namespace levels

@@ -1,0 +1,35 @@
+// Facts about a level's cells shared by the checker and the solver: walls, and how far a box
+// stands from each target in pushes.
+#pragma once
+
+#include <vector>
+
+#include "board.h"
+
+namespace levels {
+
+constexpr int kOffBoard = -1;   // the neighbour of an edge cell beyond the edge
+constexpr int kUnreached = -1;  // a distance that no sequence of pushes achieves
+
+// One flag per cell: true where a wall stands.
+using Walls = std::vector<bool>;
+
+Walls walls_of(const Board& board);
+
+// The indices of the cells holding a code, in reading order.
+std::vector<int> cells_with(const Board& board, int code);
+
+// The cell one step away in a direction, or kOffBoard.
+int neighbour(int cell, const Direction& direction);
+
+// True for a cell on the board without a wall.
+bool is_open(const Walls& walls, int cell);
+
+// For every cell, the pushes that bring a box from it onto the target with no other box in the
+// way, the man always free to walk behind it; kUnreached where no pushes do.
+std::vector<int> push_distances(const Walls& walls, int target);
+
+// One flag per cell: true where a box could still be pushed onto some target.
+std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets);
+
+}  // namespace levels

@@ -1,0 +1,169 @@
+// Checks a level file in the game's format: its tokens, its level count and each level.
+#include "check.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "analysis.h"
+#include "game_file.h"
+
+namespace levels {
+namespace {
+
+constexpr int kWholeLevel = -1;  // the row of a fault that concerns no one cell
+
+Fault cell_fault(int cell, const std::string& message) {
+    return {row_of(cell), col_of(cell), message};
+}
+
+bool on_edge(int cell) {
+    const int row = row_of(cell);
+    const int col = col_of(cell);
+    return row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+}
+
+void check_men(const std::vector<int>& men, std::vector<Fault>& faults) {
+    if (men.empty()) {
+        faults.push_back({kWholeLevel, kWholeLevel, "no man"});
+    }
+    for (std::size_t i = 1; i < men.size(); ++i) {
+        faults.push_back(cell_fault(men[i], "another man: a level has exactly one"));
+    }
+}
+
+// Walks from the man over every cell without a wall; an edge cell he can reach would let him
+// step off the board. The game's man is the last one in reading order.
+void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
+    std::vector<bool> seen(kCells, false);
+    std::deque<int> queue{man};
+    seen[man] = true;
+    int first_edge = kCells;
+    while (!queue.empty()) {
+        const int cell = queue.front();
+        queue.pop_front();
+        if (on_edge(cell)) {
+            first_edge = std::min(first_edge, cell);
+        }
+        for (const Direction& direction : kDirections) {
+            const int next = neighbour(cell, direction);
+            if (is_open(walls, next) && !seen[next]) {
+                seen[next] = true;
+                queue.push_back(next);
+            }
+        }
+    }
+    if (first_edge < kCells) {
+        faults.push_back(cell_fault(
+            first_edge, "the walls do not enclose the man: he can reach the board's edge here"));
+    }
+}
+
+void check_boxes(const Walls& walls, const std::vector<int>& boxes, const std::vector<int>& targets,
+                 std::vector<Fault>& faults) {
+    if (boxes.size() > targets.size()) {
+        faults.push_back({kWholeLevel, kWholeLevel,
+                          "more boxes (" + std::to_string(boxes.size()) + ") than targets (" +
+                              std::to_string(targets.size()) + "): it can never be won"});
+    }
+    const std::vector<bool> live = live_cells(walls, targets);
+    for (int box : boxes) {
+        if (!live[box]) {
+            faults.push_back(cell_fault(box, "this box can never be pushed onto a target"));
+        }
+    }
+}
+
+// The width and height of the smallest rectangle holding every cell that is not floor.
+std::string size_of(const Board& board) {
+    int top = kRows;
+    int bottom = -1;
+    int left = kCols;
+    int right = -1;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) != kFloor) {
+            top = std::min(top, row_of(cell));
+            bottom = std::max(bottom, row_of(cell));
+            left = std::min(left, col_of(cell));
+            right = std::max(right, col_of(cell));
+        }
+    }
+    return std::to_string(std::max(0, right - left + 1)) + "x" +
+           std::to_string(std::max(0, bottom - top + 1));
+}
+
+std::string summary(const Board& board) {
+    return "boxes " + std::to_string(cells_with(board, kBox).size()) + ", targets " +
+           std::to_string(cells_with(board, kTarget).size()) + ", size " + size_of(board);
+}
+
+std::string fault_line(const std::string& path, int level, const Fault& fault) {
+    const std::string prefix = fault.row == kWholeLevel
+                                   ? level_prefix(path, level)
+                                   : cell_prefix(path, level, fault.row, fault.col);
+    return prefix + ": " + fault.message;
+}
+
+// The faults of the file as a whole: a last level cut short, and the number of levels.
+std::vector<std::string> file_faults(const std::string& path, const GameFile& file) {
+    std::vector<std::string> faults;
+    const int count = static_cast<int>(file.levels.size());
+    if (file.leftover_cells > 0) {
+        faults.push_back(level_prefix(path, count + 1) + ": only " +
+                         std::to_string(file.leftover_cells) + " of " + std::to_string(kCells) +
+                         " cells");
+    }
+    if (count < kLevelCount) {
+        faults.push_back(path + ": " + std::to_string(count) + " complete levels, the game reads " +
+                         std::to_string(kLevelCount));
+    }
+    return faults;
+}
+
+}  // namespace
+
+std::vector<Fault> level_faults(const Board& board) {
+    std::vector<Fault> faults;
+    const Walls walls = walls_of(board);
+    const std::vector<int> men = cells_with(board, kMan);
+    check_men(men, faults);
+    if (!men.empty()) {
+        check_enclosure(walls, men.back(), faults);
+    }
+    check_boxes(walls, cells_with(board, kBox), cells_with(board, kTarget), faults);
+    return faults;
+}
+
+int check(const std::string& path, std::ostream& out, std::ostream& err) {
+    const GameFile file = read_game_file(path);
+    std::vector<std::string> errors = file.errors;
+    std::vector<std::string> summaries;
+    for (std::size_t i = 0; i < file.levels.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        if (!file.readable[i]) {
+            continue;
+        }
+        for (const Fault& fault : level_faults(file.levels[i])) {
+            errors.push_back(fault_line(path, level, fault));
+        }
+        summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i]));
+    }
+    for (const std::string& fault : file_faults(path, file)) {
+        errors.push_back(fault);
+    }
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    if (!errors.empty()) {
+        return 1;
+    }
+    for (const std::string& line : summaries) {
+        out << line << "\n";
+    }
+    if (file.levels.size() > static_cast<std::size_t>(kLevelCount)) {
+        err << path << ": warning: " << file.levels.size()
+            << " levels, the game reads only the first " << kLevelCount << "\n";
+    }
+    return 0;
+}
+
+}  // namespace levels

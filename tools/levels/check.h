@@ -1,0 +1,26 @@
+// The check subcommand: every fault of a level file that would spoil a level in the game.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board.h"
+
+namespace levels {
+
+// A fault of one level, at a cell (row and column from 0) or, with row -1, of the whole level.
+struct Fault {
+    int row;
+    int col;
+    std::string message;
+};
+
+// The faults of one level read from the file: the man, the walls, boxes and targets.
+std::vector<Fault> level_faults(const Board& board);
+
+// Checks a level file: reports every fault to err and returns 1, or prints one summary line
+// per level to out and returns 0.
+int check(const std::string& path, std::ostream& out, std::ostream& err);
+
+}  // namespace levels

@@ -1,0 +1,32 @@
+// Reading the game's level file: whitespace-separated cell codes, 768 to a level.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "board.h"
+
+namespace levels {
+
+// The complete levels of a file, whether each was read without a bad token, the cells of a
+// last incomplete level, and the bad tokens as messages.
+struct GameFile {
+    std::vector<Board> levels;
+    std::vector<bool> readable;
+    int leftover_cells = 0;
+    std::vector<std::string> errors;
+};
+
+// Reads a level file from a stream; name is used in the messages.
+GameFile read_game(const std::string& name, std::istream& in);
+
+// Reads a level file from disk; a file that cannot be opened gives one error.
+GameFile read_game_file(const std::string& path);
+
+// "FILE: level N" and "FILE: level N, row R, column C", rows and columns from 0: the prefixes
+// of every message about a level.
+std::string level_prefix(const std::string& name, int level);
+std::string cell_prefix(const std::string& name, int level, int row, int col);
+
+}  // namespace levels
