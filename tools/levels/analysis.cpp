@@ -29,6 +29,12 @@ int neighbour(int cell, const Direction& direction) {
     return on_board(row, col) ? cell_index(row, col) : kOffBoard;
 }
 
+int behind_of(int cell, const Direction& direction) {
+    const int row = row_of(cell) - direction.drow;
+    const int col = col_of(cell) - direction.dcol;
+    return on_board(row, col) ? cell_index(row, col) : kOffBoard;
+}
+
 bool is_open(const Walls& walls, int cell) {
     return cell != kOffBoard && !walls[cell];
 }

@@ -22,6 +22,9 @@ std::vector<int> cells_with(const Board& board, int code);
 // The cell one step away in a direction, or kOffBoard.
 int neighbour(int cell, const Direction& direction);
 
+// The cell one step against a direction, or kOffBoard: where the man stands to push that way.
+int behind_of(int cell, const Direction& direction);
+
 // True for a cell on the board without a wall.
 bool is_open(const Walls& walls, int cell);
 

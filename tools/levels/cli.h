@@ -7,7 +7,9 @@
 
 namespace levels {
 
-constexpr int kExitUsage = 64;  // the command line was malformed
+constexpr int kExitNoSolution = 2;  // solve: the level cannot be won
+constexpr int kExitGaveUp = 3;      // solve: the state or time limit was reached first
+constexpr int kExitUsage = 64;      // the command line was malformed
 
 // Runs the tool on its arguments (without the program name) and returns the exit status.
 int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

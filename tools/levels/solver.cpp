@@ -1,0 +1,469 @@
+// A* search over pushes: positions are the boxes and the man's reachable area, the heuristic is
+// the cheapest matching of boxes to targets by push distance, and dead cells and 2x2 blocks of
+// boxes and walls are pruned.
+#include "solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <queue>
+#include <vector>
+
+#include "analysis.h"
+
+namespace levels {
+namespace {
+
+constexpr int kInfinite = 1 << 20;    // the cost of an impossible matching
+constexpr int kNoParent = -1;         // the parent of the starting position
+constexpr int kClockInterval = 1024;  // expansions between looks at the clock
+constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;
+constexpr std::size_t kFirstSlots = 1 << 16;  // first size of the position table
+
+// The level's fixed parts: walls, targets and the push distances to each target.
+struct Puzzle {
+    Walls walls;
+    std::vector<int> targets;
+    std::vector<bool> is_target;
+    std::vector<bool> live;
+    std::vector<std::vector<int>> distance;  // [target][cell]
+    std::vector<std::uint64_t> box_keys;     // a random key per cell for a box there
+    std::vector<std::uint64_t> man_keys;     // a random key per cell for the man's area
+};
+
+// A position reached by the search and the push that reached it.
+struct Node {
+    std::int32_t parent;
+    std::uint32_t moves;
+    std::uint64_t hash;
+    std::uint16_t man;   // the man's cell: where the pushed box stood, or his start
+    std::uint16_t area;  // the lowest cell the man can reach: his part of the position
+    std::uint16_t pushes;
+    std::uint8_t direction;  // the push, as an index into kDirections
+    bool closed;
+};
+
+// An entry of the open list; stale once its node is closed or reached more cheaply.
+struct Entry {
+    std::uint32_t estimate;
+    std::uint32_t pushes;
+    std::uint32_t moves;
+    std::int32_t node;
+};
+
+// Lowest estimate first; among equals the deeper one, then the one with fewer moves.
+struct LaterEntry {
+    bool operator()(const Entry& a, const Entry& b) const {
+        if (a.estimate != b.estimate) {
+            return a.estimate > b.estimate;
+        }
+        if (a.pushes != b.pushes) {
+            return a.pushes < b.pushes;
+        }
+        return a.moves > b.moves;
+    }
+};
+
+// A candidate position: the sorted boxes and the man's area, with the way there.
+struct Candidate {
+    std::vector<std::uint16_t> boxes;
+    Node node;
+    int heuristic;
+};
+
+// The whole search: stored positions, their boxes, an open-addressed table and the open list.
+struct Search {
+    Puzzle puzzle;
+    int box_count = 0;
+    std::vector<Node> nodes;
+    std::vector<std::uint16_t> boxes;  // box_count cells per node
+    std::vector<std::int32_t> slots;   // node indices, -1 for an empty slot
+    std::priority_queue<Entry, std::vector<Entry>, LaterEntry> open;
+    std::vector<std::uint8_t> occupied;  // 1 where a box of the expanded position stands
+    std::vector<int> walk;               // the man's walking distances, kUnreached outside
+    std::vector<int> area_walk;          // the same after a candidate push
+};
+
+std::uint64_t mix(std::uint64_t& state) {
+    state += kHashSeed;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+Puzzle make_puzzle(const Board& board) {
+    Puzzle puzzle;
+    puzzle.walls = walls_of(board);
+    puzzle.targets = cells_with(board, kTarget);
+    puzzle.is_target.assign(kCells, false);
+    for (int target : puzzle.targets) {
+        puzzle.is_target[target] = true;
+        puzzle.distance.push_back(push_distances(puzzle.walls, target));
+    }
+    puzzle.live = live_cells(puzzle.walls, puzzle.targets);
+    std::uint64_t state = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        puzzle.box_keys.push_back(mix(state));
+        puzzle.man_keys.push_back(mix(state));
+    }
+    return puzzle;
+}
+
+// The cheapest assignment of boxes to distinct targets (Hungarian method, boxes <= targets).
+int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes) {
+    const int rows = static_cast<int>(boxes.size());
+    const int cols = static_cast<int>(puzzle.targets.size());
+    std::vector<int> u(rows + 1, 0), v(cols + 1, 0), owner(cols + 1, 0), way(cols + 1, 0);
+    for (int row = 1; row <= rows; ++row) {
+        owner[0] = row;
+        int col0 = 0;
+        std::vector<int> least(cols + 1, kInfinite * 4);
+        std::vector<bool> used(cols + 1, false);
+        do {
+            used[col0] = true;
+            const int row0 = owner[col0];
+            int delta = kInfinite * 4;
+            int col1 = 0;
+            for (int col = 1; col <= cols; ++col) {
+                if (used[col]) {
+                    continue;
+                }
+                const int d = puzzle.distance[col - 1][boxes[row0 - 1]];
+                const int cost = (d == kUnreached ? kInfinite : d) - u[row0] - v[col];
+                if (cost < least[col]) {
+                    least[col] = cost;
+                    way[col] = col0;
+                }
+                if (least[col] < delta) {
+                    delta = least[col];
+                    col1 = col;
+                }
+            }
+            for (int col = 0; col <= cols; ++col) {
+                if (used[col]) {
+                    u[owner[col]] += delta;
+                    v[col] -= delta;
+                } else {
+                    least[col] -= delta;
+                }
+            }
+            col0 = col1;
+        } while (owner[col0] != 0);
+        do {
+            const int col1 = way[col0];
+            owner[col0] = owner[col1];
+            col0 = col1;
+        } while (col0 != 0);
+    }
+    return -v[0];
+}
+
+bool blocked(const Search& search, int cell) {
+    return cell == kOffBoard || search.puzzle.walls[cell] || search.occupied[cell] != 0;
+}
+
+// True when the box just pushed to cell closes a 2x2 square of walls and boxes holding a box
+// off its target: none of those boxes can ever move again.
+bool frozen_square(const Search& search, int cell) {
+    const int row = row_of(cell);
+    const int col = col_of(cell);
+    for (int top = row - 1; top <= row; ++top) {
+        for (int left = col - 1; left <= col; ++left) {
+            bool closed = true;
+            bool stranded = false;
+            for (int r = top; r <= top + 1 && closed; ++r) {
+                for (int c = left; c <= left + 1 && closed; ++c) {
+                    const int square = on_board(r, c) ? cell_index(r, c) : kOffBoard;
+                    closed = blocked(search, square);
+                    stranded = stranded ||
+                               (closed && square != kOffBoard && search.occupied[square] != 0 &&
+                                !search.puzzle.is_target[square]);
+                }
+            }
+            if (closed && stranded) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Walks from a cell over free cells; fills the distances (and, when given, each cell's
+// predecessor) and returns the lowest cell reached.
+int flood(const Search& search, int start, std::vector<int>& distance, std::vector<int>* from) {
+    std::fill(distance.begin(), distance.end(), kUnreached);
+    std::deque<int> queue{start};
+    distance[start] = 0;
+    int lowest = start;
+    while (!queue.empty()) {
+        const int cell = queue.front();
+        queue.pop_front();
+        lowest = std::min(lowest, cell);
+        for (const Direction& direction : kDirections) {
+            const int next = neighbour(cell, direction);
+            if (!blocked(search, next) && distance[next] == kUnreached) {
+                distance[next] = distance[cell] + 1;
+                if (from != nullptr) {
+                    (*from)[next] = cell;
+                }
+                queue.push_back(next);
+            }
+        }
+    }
+    return lowest;
+}
+
+std::uint64_t hash_of(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int area) {
+    std::uint64_t hash = puzzle.man_keys[area];
+    for (std::uint16_t box : boxes) {
+        hash ^= puzzle.box_keys[box];
+    }
+    return hash;
+}
+
+const std::uint16_t* boxes_of(const Search& search, int node) {
+    return search.boxes.data() + static_cast<std::size_t>(node) * search.box_count;
+}
+
+bool same_position(const Search& search, int node, const Candidate& candidate) {
+    const Node& stored = search.nodes[node];
+    return stored.hash == candidate.node.hash && stored.area == candidate.node.area &&
+           std::equal(candidate.boxes.begin(), candidate.boxes.end(), boxes_of(search, node));
+}
+
+// The slot that holds the candidate's position, or the empty slot where it belongs.
+std::size_t find_slot(const Search& search, const Candidate& candidate) {
+    const std::size_t mask = search.slots.size() - 1;
+    std::size_t slot = candidate.node.hash & mask;
+    while (search.slots[slot] >= 0 && !same_position(search, search.slots[slot], candidate)) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+void grow_table(Search& search) {
+    search.slots.assign(search.slots.size() * 2, -1);
+    const std::size_t mask = search.slots.size() - 1;
+    for (std::size_t node = 0; node < search.nodes.size(); ++node) {
+        std::size_t slot = search.nodes[node].hash & mask;
+        while (search.slots[slot] >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        search.slots[slot] = static_cast<std::int32_t>(node);
+    }
+}
+
+void open_node(Search& search, int node, int heuristic) {
+    const Node& stored = search.nodes[node];
+    search.open.push(
+        {static_cast<std::uint32_t>(stored.pushes + heuristic), stored.pushes, stored.moves, node});
+}
+
+// Stores a new position or improves the way to a known one; false when the state limit is hit.
+bool offer(Search& search, const Candidate& candidate, long max_states) {
+    const std::size_t slot = find_slot(search, candidate);
+    if (search.slots[slot] >= 0) {
+        Node& known = search.nodes[search.slots[slot]];
+        const bool better =
+            candidate.node.pushes < known.pushes ||
+            (candidate.node.pushes == known.pushes && candidate.node.moves < known.moves);
+        if (!known.closed && better) {
+            known = candidate.node;
+            open_node(search, search.slots[slot], candidate.heuristic);
+        }
+        return true;
+    }
+    if (static_cast<long>(search.nodes.size()) >= max_states) {
+        return false;
+    }
+    const int node = static_cast<int>(search.nodes.size());
+    search.nodes.push_back(candidate.node);
+    search.boxes.insert(search.boxes.end(), candidate.boxes.begin(), candidate.boxes.end());
+    search.slots[slot] = node;
+    open_node(search, node, candidate.heuristic);
+    if (search.nodes.size() * 2 > search.slots.size()) {
+        grow_table(search);
+    }
+    return true;
+}
+
+bool solved(const Search& search, int node) {
+    const std::uint16_t* boxes = boxes_of(search, node);
+    return std::all_of(boxes, boxes + search.box_count,
+                       [&](std::uint16_t box) { return search.puzzle.is_target[box]; });
+}
+
+void place_boxes(Search& search, const std::uint16_t* boxes) {
+    std::fill(search.occupied.begin(), search.occupied.end(), 0);
+    for (int i = 0; i < search.box_count; ++i) {
+        search.occupied[boxes[i]] = 1;
+    }
+}
+
+// The position after pushing box number index one cell in a direction, if the push is possible
+// and leaves no dead box; the man walks there from where he stands.
+bool push_candidate(Search& search, int parent, int index, int direction, Candidate& out) {
+    const Direction& step = kDirections[direction];
+    const std::uint16_t* boxes = boxes_of(search, parent);
+    const int box = boxes[index];
+    const int behind = behind_of(box, step);
+    const int ahead = neighbour(box, step);
+    if (behind == kOffBoard || search.walk[behind] == kUnreached || blocked(search, ahead) ||
+        !search.puzzle.live[ahead]) {
+        return false;
+    }
+    search.occupied[box] = 0;
+    search.occupied[ahead] = 1;
+    bool possible = !frozen_square(search, ahead);
+    if (possible) {
+        out.boxes.assign(boxes, boxes + search.box_count);
+        out.boxes[index] = static_cast<std::uint16_t>(ahead);
+        std::sort(out.boxes.begin(), out.boxes.end());
+        out.heuristic = matching_cost(search.puzzle, out.boxes);
+        const Node& from = search.nodes[parent];
+        out.node = {parent,
+                    static_cast<std::uint32_t>(from.moves + search.walk[behind] + 1),
+                    0,
+                    static_cast<std::uint16_t>(box),
+                    static_cast<std::uint16_t>(flood(search, box, search.area_walk, nullptr)),
+                    static_cast<std::uint16_t>(from.pushes + 1),
+                    static_cast<std::uint8_t>(direction),
+                    false};
+        out.node.hash = hash_of(search.puzzle, out.boxes, out.node.area);
+        possible = out.heuristic < kInfinite;
+    }
+    search.occupied[ahead] = 0;
+    search.occupied[box] = 1;
+    return possible;
+}
+
+// Offers every push from a position; false when the state limit is hit.
+bool expand(Search& search, int node, long max_states) {
+    place_boxes(search, boxes_of(search, node));
+    flood(search, search.nodes[node].man, search.walk, nullptr);
+    Candidate candidate;
+    for (int index = 0; index < search.box_count; ++index) {
+        for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
+            if (push_candidate(search, node, index, direction, candidate) &&
+                !offer(search, candidate, max_states)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The man's walk between two cells around the boxes now placed, as walking letters.
+std::string walk_letters(Search& search, int from, int to) {
+    std::vector<int> distance(kCells);
+    std::vector<int> previous(kCells, kOffBoard);
+    flood(search, from, distance, &previous);
+    std::string letters;
+    for (int cell = to; cell != from; cell = previous[cell]) {
+        const int back = previous[cell];
+        for (const Direction& direction : kDirections) {
+            if (neighbour(back, direction) == cell) {
+                letters += direction.walk;
+            }
+        }
+    }
+    std::reverse(letters.begin(), letters.end());
+    return letters;
+}
+
+// Replays the chain of pushes from the start to a solved node, writing the walks between them.
+std::string solution_moves(Search& search, int goal) {
+    std::vector<int> chain;
+    for (int node = goal; search.nodes[node].parent != kNoParent;
+         node = search.nodes[node].parent) {
+        chain.push_back(node);
+    }
+    std::reverse(chain.begin(), chain.end());
+    place_boxes(search, boxes_of(search, 0));
+    int man = search.nodes[0].man;
+    std::string moves;
+    for (int node : chain) {
+        const Node& push = search.nodes[node];
+        const Direction& step = kDirections[push.direction];
+        moves += walk_letters(search, man, behind_of(push.man, step));
+        moves += step.push;
+        search.occupied[push.man] = 0;
+        search.occupied[neighbour(push.man, step)] = 1;
+        man = push.man;
+    }
+    return moves;
+}
+
+// Stores the starting position; false when it can never be solved.
+bool start(Search& search, const Board& board) {
+    const std::vector<int> boxes = cells_with(board, kBox);
+    const int man = cells_with(board, kMan).front();
+    search.box_count = static_cast<int>(boxes.size());
+    search.occupied.assign(kCells, 0);
+    search.walk.assign(kCells, kUnreached);
+    search.area_walk.assign(kCells, kUnreached);
+    search.slots.assign(kFirstSlots, -1);
+    Candidate candidate;
+    candidate.boxes.assign(boxes.begin(), boxes.end());
+    place_boxes(search, candidate.boxes.data());
+    if (boxes.size() > search.puzzle.targets.size()) {
+        return false;
+    }
+    candidate.heuristic = matching_cost(search.puzzle, candidate.boxes);
+    const int area = flood(search, man, search.walk, nullptr);
+    candidate.node = {kNoParent,
+                      0,
+                      hash_of(search.puzzle, candidate.boxes, area),
+                      static_cast<std::uint16_t>(man),
+                      static_cast<std::uint16_t>(area),
+                      0,
+                      0,
+                      false};
+    offer(search, candidate, 1);
+    return candidate.heuristic < kInfinite;
+}
+
+}  // namespace
+
+SolveResult solve(const Board& board, const SolveLimits& limits) {
+    Search search;
+    search.puzzle = make_puzzle(board);
+    SolveResult result;
+    if (!start(search, board)) {
+        result.states = 1;
+        return result;
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.max_seconds);
+    for (long expansions = 0; !search.open.empty(); ++expansions) {
+        result.states = static_cast<long>(search.nodes.size());
+        if (expansions % kClockInterval == 0 && std::chrono::steady_clock::now() > deadline) {
+            result.outcome = SolveOutcome::kTimeLimit;
+            return result;
+        }
+        const Entry entry = search.open.top();
+        search.open.pop();
+        Node& node = search.nodes[entry.node];
+        if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) {
+            continue;
+        }
+        node.closed = true;
+        if (solved(search, entry.node)) {
+            result.outcome = SolveOutcome::kSolved;
+            result.pushes = node.pushes;
+            result.moves = solution_moves(search, entry.node);
+            return result;
+        }
+        if (!expand(search, entry.node, limits.max_states)) {
+            result.states = static_cast<long>(search.nodes.size());
+            result.outcome = SolveOutcome::kStateLimit;
+            return result;
+        }
+    }
+    result.states = static_cast<long>(search.nodes.size());
+    return result;
+}
+
+}  // namespace levels
