@@ -1,0 +1,140 @@
+// The final picture: fireworks and confetti over a night sky, congratulations, and a room of
+// crates all standing on their targets around the man.
+#include <cmath>
+#include <vector>
+
+#include "canvas.h"
+#include "layout.h"
+#include "palette.h"
+#include "scenery.h"
+#include "screens.h"
+
+namespace {
+
+constexpr int kSkySeed = 71;
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr int kTitleSize = 120;
+constexpr int kTitleY = 70;
+constexpr int kLineSize = 36;
+constexpr int kLineY = 262;
+constexpr int kThanksSize = 26;
+constexpr int kThanksY = 680;
+
+constexpr int kRoomFactor = 2;
+const std::vector<std::string> kDoneRoom = {
+    "###########",
+    "#****v****#",
+    "###########",
+};
+constexpr int kRoomY = 400;
+
+constexpr Rgb kSkyTop{40, 28, 74};
+constexpr Rgb kSkyBottom{10, 10, 26};
+
+struct Burst {
+    Point centre;
+    double radius;
+    Rgb colour;
+};
+
+const Burst kBursts[] = {
+    {{150, 150}, 105, {255, 200, 90}}, {{880, 130}, 115, {110, 220, 230}},
+    {{110, 560}, 80, {250, 120, 170}}, {{920, 560}, 90, {150, 230, 120}},
+    {{300, 330}, 55, {250, 150, 80}},  {{740, 340}, 60, {200, 160, 250}},
+};
+
+const Rgb kConfetti[] = {{255, 204, 80},  {240, 90, 90},   {90, 200, 240},
+                         {130, 220, 110}, {245, 140, 200}, {250, 250, 240}};
+
+void draw_sky(SDL_Surface* s) {
+    recolour(s, [](int x, int y, Rgb) {
+        double dx = (x - kWindowW / 2.0) / kWindowW;
+        double dy = (y - kWindowH * 0.4) / kWindowH;
+        double t = std::min(1.0, 1.6 * std::sqrt(dx * dx + dy * dy));
+        return mix(kSkyTop, kSkyBottom, t);
+    });
+}
+
+void draw_stars(SDL_Surface* s) {
+    constexpr int kStars = 260;
+    for (int i = 0; i < kStars; ++i) {
+        int x = static_cast<int>(hash01(i, 0, kSkySeed) * kWindowW);
+        int y = static_cast<int>(hash01(i, 1, kSkySeed) * kWindowH);
+        double bright = 0.25 + 0.75 * hash01(i, 2, kSkySeed);
+        blend_pixel(s, x, y, kWhite, bright);
+        if (bright > 0.9) {
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                blend_pixel(s, x + dx, y + dy, kWhite, 0.4);
+            }
+        }
+    }
+}
+
+void draw_burst(SDL_Surface* s, const Burst& b, int seed) {
+    constexpr int kRays = 28;
+    constexpr int kSparks = 9;
+    draw(s, ellipse(b.centre.x, b.centre.y, b.radius * 0.5, b.radius * 0.5), b.colour, 0.06);
+    draw(s, ellipse(b.centre.x, b.centre.y, b.radius * 0.25, b.radius * 0.25), b.colour, 0.08);
+    for (int i = 0; i < kRays; ++i) {
+        double angle = 2 * kPi * (i + 0.3 * hash01(i, 0, seed)) / kRays;
+        double reach = b.radius * (0.75 + 0.25 * hash01(i, 1, seed));
+        for (int k = 1; k <= kSparks; ++k) {
+            double t = static_cast<double>(k) / kSparks;
+            double r = 1.0 + 1.6 * t;
+            Point p{b.centre.x + std::cos(angle) * reach * t,
+                    b.centre.y + std::sin(angle) * reach * t};
+            draw(s, ellipse(p.x, p.y, r, r), mix(b.colour, kWhite, 0.5 * (1 - t)), 0.2 + 0.8 * t);
+        }
+    }
+}
+
+void draw_confetti(SDL_Surface* s) {
+    constexpr int kPieces = 140;
+    for (int i = 0; i < kPieces; ++i) {
+        Point c{hash01(i, 3, kSkySeed) * kWindowW, hash01(i, 4, kSkySeed) * kWindowH};
+        double angle = hash01(i, 5, kSkySeed) * kPi;
+        double w = 3 + 4 * hash01(i, 6, kSkySeed);
+        double h = 2 + 2 * hash01(i, 7, kSkySeed);
+        Point u{std::cos(angle) * w, std::sin(angle) * w};
+        Point v{-std::sin(angle) * h, std::cos(angle) * h};
+        Rgb colour = kConfetti[i % (sizeof(kConfetti) / sizeof(kConfetti[0]))];
+        draw(s,
+             polygon({{c.x - u.x - v.x, c.y - u.y - v.y},
+                      {c.x + u.x - v.x, c.y + u.y - v.y},
+                      {c.x + u.x + v.x, c.y + u.y + v.y},
+                      {c.x - u.x + v.x, c.y - u.y + v.y}}),
+             colour, 0.9);
+    }
+}
+
+void draw_done_room(SDL_Surface* s, const CellArt& art) {
+    int w = static_cast<int>(kDoneRoom[0].size()) * kCell * kRoomFactor;
+    int h = static_cast<int>(kDoneRoom.size()) * kCell * kRoomFactor;
+    int x = (kWindowW - w) / 2;
+    draw(s, round_rect(x - 10, kRoomY - 6, w + 20, h + 22, 10), kBlack, 0.45);
+    draw_room(s, art, kDoneRoom, x, kRoomY, kRoomFactor);
+}
+
+}  // namespace
+
+SDL_Surface* make_final(FontBook& book, const CellArt& art) {
+    SDL_Surface* s = new_canvas(kWindowW, kWindowH, kSkyBottom);
+    draw_sky(s);
+    draw_stars(s);
+    int seed = kSkySeed;
+    for (const Burst& b : kBursts) {
+        draw_burst(s, b, ++seed);
+    }
+    draw_confetti(s);
+    headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Felicitări!", kWindowW / 2, kTitleY, kGold,
+             kGoldDeep, {46, 22, 8});
+    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,
+                 kLineY + 2, kBlack, 0.6);
+    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,
+                 kLineY, kCream);
+    draw_done_room(s, art);
+    centred_text(s, font(book, kThanksSize), "Mulțumim că ai jucat Pellimar!", kWindowW / 2,
+                 kThanksY, kGold);
+    return s;
+}
