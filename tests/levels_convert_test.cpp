@@ -1,0 +1,121 @@
+// Tests of levels convert: the errors it reports for bad sources and the centred output.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "levels_support.h"
+
+namespace levels_test {
+namespace {
+
+constexpr const char* kGoodSource =
+    "#####\n"
+    "#@$.#\n"
+    "#####\n";
+
+// A source given as the first of the ten, the other nine good, and what convert must say.
+struct ConvertCase {
+    const char* name;
+    const char* source;
+    int sources;
+    int status;
+    const char* err;  // with FILE standing for the first source's path
+};
+
+const ConvertCase kConvertCases[] = {
+    {"good", kGoodSource, 10, 0, ""},
+    {"box_on_target", "####\n#@*#\n####\n", 10, 1,
+     "FILE:2:3: '*' (a box on a target) cannot be stored: a cell carries one code\n"},
+    {"man_on_target", "#####\n#+$ #\n#####\n", 10, 1,
+     "FILE:2:2: '+' (the man on a target) cannot be stored: a cell carries one code\n"},
+    {"tab", "#####\n#@$.#\n#\t  #\n#####\n", 10, 1, "FILE:3:2: unknown character (byte 0x09)\n"},
+    {"unknown_and_carriage_return", "#####\n#@$.#\r\n##x##\n", 10, 1,
+     "FILE:2:6: unknown character (byte 0x0d)\nFILE:3:3: unknown character 'x'\n"},
+    {"too_wide", "#################################\n#@$.#\n", 10, 1,
+     "FILE:1:33: level is 33 columns wide, the board has 32\n"},
+    {"too_tall", "#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#@$.\n#\n",
+     10, 1, "FILE:25:1: level is 25 rows tall, the board has 24\n"},
+    {"empty", "\n\n", 10, 1, "FILE:1:1: no level drawn\n"},
+    {"nine_levels", kGoodSource, 9, 1,
+     "convert: the game reads exactly 10 levels, got 9 sources\n"},
+    {"eleven_levels", kGoodSource, 11, 1,
+     "convert: the game reads exactly 10 levels, got 11 sources\n"},
+};
+
+class ConvertTest : public testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertTest, ReportsExactErrorsAndWritesNothingOnError) {
+    const ConvertCase& c = GetParam();
+    const std::string first = scratch_file(std::string(c.name) + ".txt", c.source);
+    const std::string good = scratch_file("good.txt", kGoodSource);
+    const std::string out = scratch_path(std::string(c.name) + ".in");
+    std::vector<std::string> args{"convert", out, first};
+    args.resize(c.sources + 2, good);
+
+    const ToolRun run = run_tool(args);
+
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, replace_all(c.err, "FILE", first));
+    EXPECT_EQ(std::ifstream(out).good(), c.status == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ConvertTest, testing::ValuesIn(kConvertCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertUsage, MissingFileAndMissingOperands) {
+    const std::string missing = scratch_path("missing.txt");
+    const ToolRun no_file = run_tool({"convert", scratch_path("out.in"), missing});
+    EXPECT_EQ(no_file.status, 1);
+    EXPECT_EQ(no_file.err, "convert: the game reads exactly 10 levels, got 1 sources\n" + missing +
+                               ": cannot open: No such file or directory\n");
+
+    const ToolRun no_operands = run_tool({"convert"});
+    EXPECT_EQ(no_operands.status, 64);
+    EXPECT_EQ(no_operands.err.substr(0, no_operands.err.find('\n')),
+              "levels: convert needs OUTFILE and the level sources");
+}
+
+// The 7x4 drawing, after a blank line and an indent that do not count, with a short line: 25
+// spare columns put 12 at the left, 20 spare rows put 10 at the top.
+TEST(ConvertCentring, EveryCellOfTheBoard) {
+    const char* source =
+        "\n"
+        "  #######\n"
+        "  #@ $ .#\n"
+        "  #  ####\n"
+        "  ####\n";
+    const char* drawn[] = {
+        "1111111",
+        "1402031",
+        "1001111",
+        "1111000",
+    };
+    const int top = 10;
+    const int left = 12;
+    const std::string path = scratch_file("centre.txt", source);
+    const std::string out = scratch_path("centre.in");
+    std::vector<std::string> args{"convert", out};
+    args.resize(12, path);
+    ASSERT_EQ(run_tool(args).status, 0);
+
+    std::istringstream text(read_file(out));
+    for (int level = 0; level < 10; ++level) {
+        for (int row = 0; row < 24; ++row) {
+            std::string line;
+            ASSERT_TRUE(std::getline(text, line));
+            std::string expected;
+            for (int col = 0; col < 32; ++col) {
+                const bool inside = row >= top && row < top + 4 && col >= left && col < left + 7;
+                expected += inside ? drawn[row - top][col - left] : '0';
+                expected += col < 31 ? " " : "";
+            }
+            EXPECT_EQ(line, expected) << "level " << level << ", row " << row;
+        }
+    }
+    std::string rest;
+    EXPECT_FALSE(std::getline(text, rest));
+}
+
+}  // namespace
+}  // namespace levels_test

@@ -1,0 +1,134 @@
+// Tests of the shipped levels: each passes check, and each kept solution wins its level with
+// the counts that levels/README.md states.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "analysis.h"
+#include "check.h"
+#include "levels_support.h"
+#include "replay.h"
+#include "source.h"
+
+namespace levels_test {
+namespace {
+
+constexpr int kShipped = 10;
+constexpr int kLongestMoves = 100;  // the tenth level takes more moves than this
+
+std::string shipped(int level, const std::string& extension) {
+    const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+    return std::string(SHIPPED_LEVELS_DIR) + "/" + number + extension;
+}
+
+// One row of the table of levels in levels/README.md.
+struct TableRow {
+    int level;
+    int boxes;
+    int pushes;
+    int moves;
+};
+
+std::vector<std::string> cells_of(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream text(line);
+    std::string cell;
+    std::getline(text, cell, '|');
+    while (std::getline(text, cell, '|')) {
+        const std::size_t first = cell.find_first_not_of(' ');
+        const std::size_t last = cell.find_last_not_of(' ');
+        cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+    }
+    return cells;
+}
+
+int column_of(const std::vector<std::string>& header, const std::string& name) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    ADD_FAILURE() << "no column " << name << " in the table of levels";
+    return 0;
+}
+
+// The rows of the table whose header has the columns Level, Boxes, Optimal pushes and Moves.
+std::vector<TableRow> readme_table() {
+    std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
+    std::string line;
+    while (std::getline(text, line) && line.rfind("| Level |", 0) != 0) {
+    }
+    const std::vector<std::string> header = cells_of(line);
+    const int level = column_of(header, "Level");
+    const int boxes = column_of(header, "Boxes");
+    const int pushes = column_of(header, "Optimal pushes");
+    const int moves = column_of(header, "Moves");
+    std::getline(text, line);
+    std::vector<TableRow> rows;
+    while (std::getline(text, line) && line.rfind("|", 0) == 0) {
+        const std::vector<std::string> cells = cells_of(line);
+        rows.push_back({std::stoi(cells[level]), std::stoi(cells[boxes]), std::stoi(cells[pushes]),
+                        std::stoi(cells[moves])});
+    }
+    return rows;
+}
+
+levels::Board shipped_board(int level) {
+    const levels::SourceLevel source = levels::read_source_file(shipped(level, ".txt"));
+    EXPECT_EQ(source.errors, std::vector<std::string>{});
+    return source.board;
+}
+
+TEST(ShippedLevels, EachSourceHasNoFault) {
+    for (int level = 1; level <= kShipped; ++level) {
+        for (const levels::Fault& fault : levels::level_faults(shipped_board(level))) {
+            ADD_FAILURE() << "level " << level << ", row " << fault.row << ", column " << fault.col
+                          << ": " << fault.message;
+        }
+    }
+}
+
+TEST(ShippedLevels, ConvertedFilePassesCheck) {
+    const std::string out = scratch_path("shipped.in");
+    std::vector<std::string> args{"convert", out};
+    for (int level = 1; level <= kShipped; ++level) {
+        args.push_back(shipped(level, ".txt"));
+    }
+    ASSERT_EQ(run_tool(args).status, 0);
+    const ToolRun run = run_tool({"check", out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
+    const std::vector<TableRow> table = readme_table();
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
+    for (int level = 1; level <= kShipped; ++level) {
+        const TableRow& row = table[level - 1];
+        const std::string solution = read_file(shipped(level, ".solution"));
+        ASSERT_FALSE(solution.empty()) << "level " << level;
+        const std::string moves = solution.substr(0, solution.find('\n'));
+        EXPECT_EQ(solution, moves + "\n") << "level " << level << ": one line only";
+        const levels::Board board = shipped_board(level);
+        const levels::ReplayResult replayed = levels::replay(board, moves);
+        EXPECT_EQ(row.level, level);
+        EXPECT_EQ(static_cast<int>(levels::cells_with(board, levels::kBox).size()), row.boxes);
+        EXPECT_EQ(replayed.error, "") << "level " << level;
+        EXPECT_TRUE(replayed.won) << "level " << level;
+        EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
+        EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
+    }
+}
+
+TEST(ShippedLevels, PushesRiseAndTheLastIsLong) {
+    const std::vector<TableRow> table = readme_table();
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
+    for (int level = 2; level <= kShipped; ++level) {
+        EXPECT_GT(table[level - 1].pushes, table[level - 2].pushes) << "level " << level;
+    }
+    EXPECT_GT(table.back().moves, kLongestMoves);
+}
+
+}  // namespace
+}  // namespace levels_test

@@ -1,0 +1,144 @@
+// Tests of levels solve: crafted levels with known fewest pushes, an unsolvable level, the state
+// limit, and levels read from a game level file.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "levels_support.h"
+#include "replay.h"
+#include "source.h"
+
+namespace levels_test {
+namespace {
+
+// A crafted level and the fewest pushes that win it, with the reason in its name.
+struct SolveCase {
+    const char* name;
+    const char* source;
+    int pushes;
+};
+
+const SolveCase kSolveCases[] = {
+    {"one_push", "#####\n#@$.#\n#####\n", 1},
+    // The wall between box and target: the box leaves its row and comes back, 2 + 2 pushes.
+    {"round_a_wall",
+     "#######\n"
+     "#     #\n"
+     "# $#. #\n"
+     "#     #\n"
+     "#@    #\n"
+     "#######\n",
+     4},
+    // Each box is 2 pushes from its target and neither is in the other's way.
+    {"two_boxes_apart",
+     "#######\n"
+     "#.   .#\n"
+     "# $ $ #\n"
+     "#  @  #\n"
+     "#######\n",
+     4},
+    // 8 pushes to the right at least, but neither box can go right first: one steps aside and
+    // back, 8 + 2 pushes.
+    {"boxes_in_a_row",
+     "#########\n"
+     "#       #\n"
+     "#       #\n"
+     "#@$$  ..#\n"
+     "#       #\n"
+     "#       #\n"
+     "#########\n",
+     10},
+    {"no_boxes", "####\n#@ #\n####\n", 0},
+};
+
+// Reads the moves and the counts that solve printed.
+struct Printed {
+    std::string moves;
+    int move_count = -1;
+    int pushes = -1;
+};
+
+Printed parse_solution(const std::string& out) {
+    std::istringstream text(out);
+    Printed printed;
+    std::string moves_word;
+    std::string pushes_word;
+    std::getline(text, printed.moves);
+    text >> moves_word >> printed.move_count >> pushes_word >> printed.pushes;
+    EXPECT_EQ(moves_word, "moves:");
+    EXPECT_EQ(pushes_word, "pushes:");
+    return printed;
+}
+
+levels::Board board_of(const char* source) {
+    std::istringstream in(source);
+    return levels::read_source("crafted", in).board;
+}
+
+class SolveTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTest, FindsTheFewestPushesAndAWinningReplay) {
+    const SolveCase& c = GetParam();
+    const std::string path = scratch_file(std::string(c.name) + ".txt", c.source);
+
+    const ToolRun run = run_tool({"solve", path});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Printed printed = parse_solution(run.out);
+    EXPECT_EQ(printed.pushes, c.pushes);
+    EXPECT_EQ(printed.move_count, static_cast<int>(printed.moves.size()));
+    const levels::ReplayResult replayed = levels::replay(board_of(c.source), printed.moves);
+    EXPECT_EQ(replayed.error, "");
+    EXPECT_TRUE(replayed.won);
+    EXPECT_EQ(replayed.pushes, c.pushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crafted, SolveTest, testing::ValuesIn(kSolveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveEnds, NoSolutionWhenTwoBoxesJamInACorridor) {
+    const std::string path = scratch_file("jam.txt", "##########\n#@ $ $ ..#\n##########\n");
+    const ToolRun run = run_tool({"solve", path});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "no solution\n");
+}
+
+TEST(SolveEnds, GivesUpAtTheStateLimit) {
+    const std::string path = scratch_file("limit.txt", kSolveCases[3].source);
+    const ToolRun run = run_tool({"solve", "--max-states", "5", path});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err,
+              "solve: gave up after 5 states: the state limit (--max-states 5) was reached\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(SolveInput, LevelOfAGameFile) {
+    const std::string source = scratch_file("source.txt", kSolveCases[1].source);
+    const std::string file = scratch_path("game.in");
+    std::vector<std::string> args{"convert", file};
+    args.resize(12, source);
+    ASSERT_EQ(run_tool(args).status, 0);
+
+    const ToolRun solved = run_tool({"solve", file, "10"});
+    EXPECT_EQ(solved.status, 0);
+    EXPECT_EQ(parse_solution(solved.out).pushes, kSolveCases[1].pushes);
+
+    const ToolRun missing = run_tool({"solve", file, "11"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, file + ": no level 11, the file has 10 complete levels\n");
+}
+
+TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
+    const std::string path = scratch_file("two_men.txt", "######\n#@$.@#\n######\n");
+    const ToolRun two_men = run_tool({"solve", path});
+    EXPECT_EQ(two_men.status, 1);
+    EXPECT_EQ(two_men.err, path + ": the level needs exactly one man, it has 2\n");
+
+    const ToolRun bad_limit = run_tool({"solve", "--max-states", "0", path});
+    EXPECT_EQ(bad_limit.status, 64);
+    EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
+              "levels: --max-states needs a whole number above 0");
+}
+
+}  // namespace
+}  // namespace levels_test

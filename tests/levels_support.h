@@ -1,0 +1,31 @@
+// Helpers of the level tool's tests: scratch files and in-process runs of the tool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace levels_test {
+
+// The exit status and both outputs of one run of the level tool.
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the level tool in-process on its arguments.
+ToolRun run_tool(const std::vector<std::string>& args);
+
+// A fresh path in the test's scratch directory; the file does not exist.
+std::string scratch_path(const std::string& name);
+
+// Writes text to a fresh scratch file and returns its path.
+std::string scratch_file(const std::string& name, const std::string& text);
+
+// The whole content of a file, or an empty string when it cannot be read.
+std::string read_file(const std::string& path);
+
+// The text with every occurrence of one string replaced by another.
+std::string replace_all(std::string text, const std::string& from, const std::string& to);
+
+}  // namespace levels_test

@@ -1,0 +1,70 @@
+// Plays moves on a level by the game's rules: one cell per step, one box per push, no pulls.
+#include "replay.h"
+
+#include <algorithm>
+
+#include "analysis.h"
+
+namespace levels {
+namespace {
+
+const Direction* direction_of(char letter) {
+    const auto found =
+        std::find_if(kDirections.begin(), kDirections.end(),
+                     [&](const Direction& d) { return d.walk == letter || d.push == letter; });
+    return found == kDirections.end() ? nullptr : &*found;
+}
+
+// Makes one move on the grids; returns what is wrong with it, or an empty string.
+std::string make_move(const Walls& walls, std::vector<bool>& boxes, int& man, char letter) {
+    const Direction* direction = direction_of(letter);
+    if (direction == nullptr) {
+        return std::string("'") + letter + "' is no move";
+    }
+    const int ahead = neighbour(man, *direction);
+    if (!is_open(walls, ahead)) {
+        return "walks into a wall";
+    }
+    const bool push = letter == direction->push;
+    if (boxes[ahead] != push) {
+        return push ? "pushes no box" : "walks into a box";
+    }
+    if (push) {
+        const int beyond = neighbour(ahead, *direction);
+        if (!is_open(walls, beyond) || boxes[beyond]) {
+            return "pushes a box that cannot move";
+        }
+        boxes[ahead] = false;
+        boxes[beyond] = true;
+    }
+    man = ahead;
+    return "";
+}
+
+}  // namespace
+
+ReplayResult replay(const Board& board, const std::string& moves) {
+    ReplayResult result;
+    const Walls walls = walls_of(board);
+    std::vector<bool> boxes(kCells, false);
+    for (int box : cells_with(board, kBox)) {
+        boxes[box] = true;
+    }
+    int man = cells_with(board, kMan).back();
+    for (char letter : moves) {
+        result.error = make_move(walls, boxes, man, letter);
+        if (!result.error.empty()) {
+            result.error = "move " + std::to_string(result.moves + 1) + ": " + result.error;
+            return result;
+        }
+        ++result.moves;
+        result.pushes += letter == direction_of(letter)->push ? 1 : 0;
+    }
+    result.won = true;
+    for (int cell = 0; cell < kCells; ++cell) {
+        result.won = result.won && (!boxes[cell] || code_at(board, cell) == kTarget);
+    }
+    return result;
+}
+
+}  // namespace levels

@@ -1,0 +1,23 @@
+// Replaying a solution in the move notation under the game's move rules.
+#pragma once
+
+#include <string>
+
+#include "board.h"
+
+namespace levels {
+
+// How far a replay got: the moves made, the pushes among them, whether every box ended on a
+// target, and what stopped it early (empty when every move was made).
+struct ReplayResult {
+    int moves = 0;
+    int pushes = 0;
+    bool won = false;
+    std::string error;
+};
+
+// Plays the moves from the level's start: a walk letter must step onto a free cell, a push
+// letter must move a box onto a free cell beyond it, as the game allows.
+ReplayResult replay(const Board& board, const std::string& moves);
+
+}  // namespace levels
