@@ -40,12 +40,28 @@ struct Burst {
 
 const Burst kBursts[] = {
     {{150, 150}, 105, {255, 200, 90}}, {{880, 130}, 115, {110, 220, 230}},
-    {{110, 560}, 80, {250, 120, 170}}, {{920, 560}, 90, {150, 230, 120}},
-    {{300, 330}, 55, {250, 150, 80}},  {{740, 340}, 60, {200, 160, 250}},
+    {{70, 400}, 55, {250, 150, 80}},   {{960, 390}, 55, {200, 160, 250}},
+    {{100, 660}, 75, {250, 120, 170}}, {{930, 660}, 80, {150, 230, 120}},
 };
 
 const Rgb kConfetti[] = {{255, 204, 80},  {240, 90, 90},   {90, 200, 240},
                          {130, 220, 110}, {245, 140, 200}, {250, 250, 240}};
+
+// No confetti falls on the lines of text, so that they read cleanly.
+const Bounds kQuietZones[] = {
+    {180, kTitleY, kWindowW - 180, kTitleY + 150},
+    {200, kLineY - 6, kWindowW - 200, kLineY + 50},
+    {310, kThanksY - 8, kWindowW - 310, kThanksY + 40},
+};
+
+bool in_quiet_zone(Point p) {
+    for (const Bounds& b : kQuietZones) {
+        if (p.x >= b.x0 && p.x < b.x1 && p.y >= b.y0 && p.y < b.y1) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void draw_sky(SDL_Surface* s) {
     recolour(s, [](int x, int y, Rgb) {
@@ -93,6 +109,9 @@ void draw_confetti(SDL_Surface* s) {
     constexpr int kPieces = 140;
     for (int i = 0; i < kPieces; ++i) {
         Point c{hash01(i, 3, kSkySeed) * kWindowW, hash01(i, 4, kSkySeed) * kWindowH};
+        if (in_quiet_zone(c)) {
+            continue;
+        }
         double angle = hash01(i, 5, kSkySeed) * kPi;
         double w = 3 + 4 * hash01(i, 6, kSkySeed);
         double h = 2 + 2 * hash01(i, 7, kSkySeed);

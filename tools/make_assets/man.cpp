@@ -35,7 +35,7 @@ Shape cap_dome(double cx, double rim, double rx, double height) {
 void draw_frontal_body(SDL_Surface* s, bool front) {
     for (double side : {-1.0, 1.0}) {
         part(s, rect(kMid + (side < 0 ? -4 : 0.5), 22, 3.5, 6), kOveralls);
-        part(s, ellipse(kMid + side * 2.4, 28.2, 2.6, 1.6), kShoe);
+        part(s, ellipse(kMid + side * 2.6, 28.2, 2.3, 1.6), kShoe);
         part(s, round_rect(kMid + (side < 0 ? -8.5 : 5.5), 15, 3, 7, 1.5), kShirt);
         part(s, ellipse(kMid + side * 7, 22.4, 1.7, 1.7), kSkin);
     }
@@ -70,23 +70,23 @@ void draw_back_head(SDL_Surface* s) {
     part(s, rect(kMid - 1.5, 12.5, 3, 2), scale(kSkin, 0.85));
     part(s, ellipse(kMid, 9, 5.5, 5.5), kSkin);
     part(s, minus(ellipse(kMid, 8.8, 5.5, 5.4), rect(0, 13, kCell, kCell)), kHair);
-    part(s, cap_dome(kMid, 8, 5.9, 5.6), vertical(kCap, kCapDark, 3, 9));
+    part(s, cap_dome(kMid, 8, 5.9, 5.4), vertical(kCap, kCapDark, 3, 9));
     part(s, rect(kMid - 2, 7.6, 4, 1.2), kCapDark);
 }
 
 void draw_side_body(SDL_Surface* s) {
     part(s, stroke({15.5, 22.5}, {13.6, 27}, 3.4), scale(kOveralls, 0.8));
     part(s, ellipse(13.6, 28.3, 2.7, 1.5), scale(kShoe, 0.8));
-    part(s, stroke({16, 16}, {13.6, 20.8}, 2.8), scale(kShirt, 0.8));
-    part(s, ellipse(13.4, 21.8, 1.6, 1.6), scale(kSkin, 0.85));
+    part(s, stroke({16, 16}, {22.5, 17.2}, 2.8), scale(kShirt, 0.8));
+    part(s, ellipse(24, 17.4, 1.6, 1.6), scale(kSkin, 0.85));
     part(s, round_rect(12, 14, 8.5, 9.5, 3), kShirt);
     part(s, rect(12, 19, 8.5, 3), kOveralls);
     part(s, rect(16.5, 14, 1.2, 5), kOveralls);
     part(s, rect(12, 21.5, 8.5, 1.5), kShoe);
     part(s, stroke({17, 22.5}, {19, 27}, 3.4), kOveralls);
     part(s, ellipse(19.8, 28.3, 2.9, 1.5), kShoe);
-    part(s, stroke({16.6, 16}, {19.4, 20.6}, 2.8), kShirt);
-    part(s, ellipse(20, 21.8, 1.7, 1.7), kSkin);
+    part(s, stroke({15.6, 16.4}, {22.6, 19.2}, 2.8), kShirt);
+    part(s, ellipse(24.2, 19.4, 1.7, 1.7), kSkin);
 }
 
 void draw_side_head(SDL_Surface* s) {

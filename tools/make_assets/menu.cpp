@@ -13,11 +13,22 @@ namespace {
 // The room behind the menu, its cells enlarged twice so that 16 x 12 of them fill the window;
 // its middle columns stay empty floor for the title and the buttons.
 constexpr int kMenuRoomFactor = 2;
+// clang-format off
 const std::vector<std::string> kMenuRoom = {
-    "################", "#              #", "# *$        $. #", "# ##        ## #",
-    "#              #", "#  >$      .*  #", "#              #", "# .          $ #",
-    "# ##        ## #", "# *$        .* #", "#              #", "################",
+    "################",
+    "#              #",
+    "# *          . #",
+    "# #          $ #",
+    "#              #",
+    "#  >$      .*  #",
+    "#              #",
+    "# .          $ #",
+    "# ##        ## #",
+    "# *$        .* #",
+    "#              #",
+    "################",
 };
+// clang-format on
 
 constexpr int kTitleSize = 132;
 constexpr int kTitleY = 40;

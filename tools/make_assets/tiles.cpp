@@ -32,15 +32,15 @@ double floor_light(int x, int y) {
     double grain = hash01(x, y, kFloorSeed) - 0.5;
     int edge = std::min({x, y, kCell - 1 - x, kCell - 1 - y});
     double pillow = 1.0 - 0.05 * std::max(0, 4 - edge) / 4.0;
-    return (1.0 + 0.10 * broad + 0.05 * grain) * pillow;
+    return (1.0 + 0.14 * broad + 0.05 * grain) * pillow;
 }
 
 Rgb floor_pixel(int x, int y) {
     double light = floor_light(x, y);
     if (x == kCell - 1 || y == kCell - 1) {
-        light *= 0.70;
+        light *= 0.78;
     } else if (x == 0 || y == 0) {
-        light *= 1.14;
+        light *= 1.10;
     }
     return scale(kFloor, light);
 }

@@ -1,0 +1,160 @@
+// Checks the pictures that tools/make_assets writes: sizes, colour keys, opaque cells, tiling.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Uint32 kMagenta = 0xFF00FF;
+constexpr int kCell = 32;
+
+// The game draws its one-line prompt over this part of the instructions picture.
+constexpr int kBandLeft = 40;
+constexpr int kBandRight = 700;
+constexpr int kBandTop = 10;
+constexpr int kBandBottom = 60;
+constexpr int kLightPaper = 200;
+
+struct Entry {
+    const char* file;
+    int w;
+    int h;
+    bool keyed;
+};
+
+const Entry kCatalogue[] = {
+    {"wall.bmp", 32, 32, false},          {"box.bmp", 32, 32, true},
+    {"centru.bmp", 32, 32, false},        {"fundal.bmp", 32, 32, false},
+    {"background.bmp", 1024, 768, false}, {"omulet.bmp", 32, 32, true},
+    {"om_sus.bmp", 32, 32, true},         {"om_jos.bmp", 32, 32, true},
+    {"om_dreapta.bmp", 32, 32, true},     {"om_stanga.bmp", 32, 32, true},
+    {"final.bmp", 1024, 768, false},      {"menu_background.bmp", 1024, 768, false},
+    {"menu_start.bmp", 200, 50, false},   {"menu_instructiuni.bmp", 200, 50, false},
+    {"menu_iesi.bmp", 200, 50, false},    {"instructiuni.bmp", 944, 658, false},
+};
+
+void PrintTo(const Entry& e, std::ostream* os) {
+    *os << e.file;
+}
+
+// A picture read as the game reads it, its pixels as 0xRRGGBB row by row.
+struct Picture {
+    int w = 0;
+    int h = 0;
+    std::vector<Uint32> rgb;
+    Uint32 at(int x, int y) const { return rgb[static_cast<size_t>(y * w + x)]; }
+};
+
+Picture load(const std::string& file) {
+    Picture p;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> bmp(
+        SDL_LoadBMP((std::string(GAME_IMAGES_DIR) + "/" + file).c_str()), SDL_FreeSurface);
+    if (!bmp) {
+        return p;
+    }
+    p.w = bmp->w;
+    p.h = bmp->h;
+    SDL_LockSurface(bmp.get());
+    int bytes = bmp->format->BytesPerPixel;
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) {
+            Uint32 raw = 0;
+            SDL_memcpy(&raw, static_cast<Uint8*>(bmp->pixels) + y * bmp->pitch + x * bytes, bytes);
+            Uint8 r = 0;
+            Uint8 g = 0;
+            Uint8 b = 0;
+            SDL_GetRGB(raw, bmp->format, &r, &g, &b);
+            p.rgb.push_back(static_cast<Uint32>(r) << 16 | g << 8 | b);
+        }
+    }
+    SDL_UnlockSurface(bmp.get());
+    return p;
+}
+
+int count_magenta(const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            n += p.at(x, y) == kMagenta;
+        }
+    }
+    return n;
+}
+
+class CataloguePicture : public testing::TestWithParam<Entry> {};
+
+TEST_P(CataloguePicture, LoadsAtItsSize) {
+    Picture p = load(GetParam().file);
+    EXPECT_EQ(p.w, GetParam().w);
+    EXPECT_EQ(p.h, GetParam().h);
+}
+
+// Keyed pictures show what lies beneath them around their figure; every other picture is
+// drawn opaque, so magenta there would show as a magenta blot.
+TEST_P(CataloguePicture, HasMagentaOnlyWhereKeyed) {
+    Picture p = load(GetParam().file);
+    ASSERT_GT(p.w, 0);
+    int magenta = count_magenta(p, 0, 0, p.w, p.h);
+    if (!GetParam().keyed) {
+        EXPECT_EQ(magenta, 0);
+        return;
+    }
+    EXPECT_GT(magenta, 0);
+    EXPECT_LT(magenta, p.w * p.h * 3 / 4) << "the figure covers too little of its cell";
+    int border = count_magenta(p, 0, 0, p.w, 1) + count_magenta(p, 0, p.h - 1, p.w, p.h) +
+                 count_magenta(p, 0, 1, 1, p.h - 1) + count_magenta(p, p.w - 1, 1, p.w, p.h - 1);
+    EXPECT_GE(border, (2 * p.w + 2 * (p.h - 2)) * 9 / 10) << "the border is not mostly magenta";
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, CataloguePicture, testing::ValuesIn(kCatalogue),
+                         [](const testing::TestParamInfo<Entry>& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name;
+                         });
+
+TEST(Pictures, TargetDiffersFromFloor) {
+    Picture floor = load("fundal.bmp");
+    Picture target = load("centru.bmp");
+    ASSERT_EQ(floor.rgb.size(), target.rgb.size());
+    EXPECT_NE(floor.rgb, target.rgb);
+}
+
+// A reset redraws the background and no floor cells, so it must look like a fresh level.
+TEST(Pictures, BackgroundIsTheFloorTileRepeated) {
+    Picture floor = load("fundal.bmp");
+    Picture background = load("background.bmp");
+    ASSERT_EQ(floor.w, kCell);
+    ASSERT_EQ(background.w * background.h, static_cast<int>(background.rgb.size()));
+    int wrong = 0;
+    for (int y = 0; y < background.h; ++y) {
+        for (int x = 0; x < background.w; ++x) {
+            wrong += background.at(x, y) != floor.at(x % kCell, y % kCell);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The prompt is dark grey text drawn over the top of the instructions: it needs light paper.
+TEST(Pictures, InstructionsKeepLightPaperUnderThePrompt) {
+    Picture p = load("instructiuni.bmp");
+    ASSERT_GE(p.h, kBandBottom);
+    int darkest = 255;
+    for (int y = kBandTop; y < kBandBottom; ++y) {
+        for (int x = kBandLeft; x < kBandRight; ++x) {
+            Uint32 c = p.at(x, y);
+            int luma = static_cast<int>(
+                (299 * (c >> 16) + 587 * (c >> 8 & 0xFF) + 114 * (c & 0xFF)) / 1000);
+            darkest = std::min(darkest, luma);
+        }
+    }
+    EXPECT_GE(darkest, kLightPaper);
+}
+
+}  // namespace
