@@ -1,0 +1,39 @@
+// The instructions screen: shown over the menu, left with a right click or with Esc held down.
+#include "menu/instr.h"
+
+#include "shell/shell.h"
+
+SDL_Color textColor = {65, 65, 65, 0};
+
+namespace {
+
+// Drains the queue; true when a right click was taken, which leaves what is queued behind it.
+bool asteapta_click_dreapta() {
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void instr() {
+    bool termina = false;
+    background_instr = load_image("images/instructiuni.bmp");
+    apply_surface(INSTR_X, INSTR_Y, background_instr, screen);
+    if (font != nullptr) {
+        message = TTF_RenderText_Solid(font, PROMPT, textColor);
+    }
+    apply_surface(PROMPT_X, PROMPT_Y, message, screen);
+    SDL_Flip(screen);
+    while (!termina) {
+        termina = asteapta_click_dreapta();
+        if (keystates[SDLK_ESCAPE] != 0) {
+            termina = true;
+        }
+    }
+    release_image(background_instr);
+    release_image(message);
+}

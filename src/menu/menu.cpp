@@ -1,0 +1,58 @@
+// The main menu: loading and drawing its pictures, and finding the button under a click.
+#include "menu/menu.h"
+
+#include "shell/shell.h"
+
+buton b_start;
+buton b_instructiuni;
+buton b_iesi;
+
+namespace {
+
+buton dreptunghi(int y) {
+    return {static_cast<float>(BUTON_X), static_cast<float>(y), static_cast<float>(BUTON_W),
+            static_cast<float>(BUTON_H)};
+}
+
+// The border of a rectangle lies outside it.
+bool contine(const buton& b, int x, int y) {
+    const float fx = static_cast<float>(x);
+    const float fy = static_cast<float>(y);
+    return fx > b.x && fx < b.x + b.w && fy > b.y && fy < b.y + b.h;
+}
+
+}  // namespace
+
+void incarca_butoane() {
+    background = load_image("images/menu_background.bmp");
+    buton_start = load_image("images/menu_start.bmp");
+    buton_instructiuni = load_image("images/menu_instructiuni.bmp");
+    buton_iesi = load_image("images/menu_iesi.bmp");
+}
+
+void initbutoane() {
+    b_start = dreptunghi(BUTON_START_Y);
+    b_instructiuni = dreptunghi(BUTON_INSTRUCTIUNI_Y);
+    b_iesi = dreptunghi(BUTON_IESI_Y);
+}
+
+void meniu() {
+    apply_surface(0, 0, background, screen);
+    apply_surface(BUTON_X, BUTON_START_Y, buton_start, screen);
+    apply_surface(BUTON_X, BUTON_INSTRUCTIUNI_Y, buton_instructiuni, screen);
+    apply_surface(BUTON_X, BUTON_IESI_Y, buton_iesi, screen);
+    SDL_Flip(screen);
+}
+
+int butoane(int x, int y) {
+    if (contine(b_start, x, y)) {
+        return COD_START;
+    }
+    if (contine(b_instructiuni, x, y)) {
+        return COD_INSTRUCTIUNI;
+    }
+    if (contine(b_iesi, x, y)) {
+        return COD_IESIRE;
+    }
+    return COD_NICIUN_BUTON;
+}

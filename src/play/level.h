@@ -1,0 +1,17 @@
+// The level file and the loading of one level onto the board and the screen.
+#pragma once
+
+#include <fstream>
+
+// The level file, relative to the game directory.
+constexpr char LEVEL_FILE[] = "fisiere/nivel.in";
+// How many levels a game has.
+constexpr short NUMAR_NIVELURI = 10;
+
+// The level stream, opened before main; closed by the Esc exit, reopened by the next loading.
+extern std::ifstream fin;
+
+// Reads the next level from fin into the grids and draws it, presenting after every wall, box
+// and target cell. Reopens the file first when escape is set. False as soon as a read fails;
+// nothing more is read or drawn then.
+bool incarca_nivel();

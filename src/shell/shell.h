@@ -1,0 +1,70 @@
+// The platform layer: the window, the font, the pictures, the event record and the key table.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+// The window.
+constexpr int WINDOW_WIDTH = 1024;
+constexpr int WINDOW_HEIGHT = 768;
+constexpr int WINDOW_BPP = 32;
+constexpr char WINDOW_CAPTION[] = "Pellimar";
+
+// The one font: only the instructions screen renders text with it.
+constexpr char FONT_FILE[] = "fonts/arial.ttf";
+constexpr int FONT_SIZE = 20;
+
+// The pause between the end of the flow and the end of the program, in milliseconds.
+constexpr Uint32 EXIT_PAUSE_MS = 1000;
+
+// The window's surface; set by init, never released by the game.
+extern SDL_Surface* screen;
+// The one event record every screen polls into.
+extern SDL_Event event;
+// SDL's key-state table, fetched before main; SDL refreshes it while events are polled.
+extern Uint8* keystates;
+// The font opened at start-up, or null when it did not open; closed by clean_up.
+extern TTF_Font* font;
+
+// The pictures. Each is null until loaded and stays null when its file did not load.
+// Start-up loads the play pictures; clean_up releases them.
+extern SDL_Surface* wall;    // a wall cell
+extern SDL_Surface* cutie;   // a box, magenta-keyed
+extern SDL_Surface* centru;  // a target cell, opaque
+extern SDL_Surface* tema;    // the play background, the floor over the whole window
+extern SDL_Surface* fundal;  // a floor cell, opaque
+extern SDL_Surface* omulet;  // the man where a level places him, magenta-keyed
+extern SDL_Surface* final;   // the picture after the tenth level
+// The menu pictures, loaded once by incarca_butoane; clean_up releases them.
+extern SDL_Surface* background;
+extern SDL_Surface* buton_start;
+extern SDL_Surface* buton_instructiuni;
+extern SDL_Surface* buton_iesi;
+// The instructions picture and its rendered prompt, held only while that screen is open.
+extern SDL_Surface* background_instr;
+extern SDL_Surface* message;
+// The man's four facing pictures, magenta-keyed, loaded by the event drain the first time their
+// arrow is pressed and kept until clean_up.
+extern SDL_Surface* om_sus;
+extern SDL_Surface* om_jos;
+extern SDL_Surface* om_dreapta;
+extern SDL_Surface* om_stanga;
+// The facing picture of the last arrow key (one of the four above), null until the first arrow.
+extern SDL_Surface* om;
+
+// Reads a BMP file and converts it to the screen's pixel format; null on any failure.
+SDL_Surface* load_image(std::string filename);
+// As load_image, then gives the picture the magenta colour key when it loaded.
+SDL_Surface* load_keyed_image(const std::string& filename);
+// Releases a picture and sets its handle to null; a null handle is left as it is.
+void release_image(SDL_Surface*& picture);
+// Copies the whole of source onto destination with its top-left corner at (x, y).
+void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination);
+// Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails.
+bool init();
+// Opens the font and loads the play pictures, as the start-up sequence does after init.
+void load_play_pictures();
+// Releases every long-lived picture and the font and shuts both libraries down.
+void clean_up();
