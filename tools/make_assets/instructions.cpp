@@ -26,6 +26,9 @@ constexpr int kTitleSize = 40;
 constexpr int kHeadingSize = 25;
 constexpr int kBodySize = 20;
 constexpr int kLineHeight = 27;
+constexpr int kHeadingGap = 38;
+constexpr int kKeyLabelSize = 19;
+constexpr int kFarewellSize = 22;
 
 constexpr Rgb kHeadingInk{150, 62, 28};
 constexpr Rgb kRule{206, 184, 150};
@@ -35,12 +38,14 @@ constexpr Rgb kKeyEdge{120, 108, 96};
 
 constexpr int kTitleY = 76;
 constexpr int kGoalY = 136;
-constexpr int kLegendY = 298;
-constexpr int kLegendStep = 212;
+constexpr int kLegendY = 276;
+constexpr int kLegendStep = 206;
 constexpr int kLegendFactor = 2;
-constexpr int kSectionsY = 398;
+constexpr int kSectionsY = 378;
 constexpr int kKeyRowStep = 52;
 constexpr int kKeySize = 38;
+// The key's top face; its lower lip shows the key's side.
+constexpr int kKeyFaceHeight = kKeySize - 8;
 constexpr int kKeyGap = 6;
 constexpr int kFarewellY = 606;
 
@@ -68,10 +73,12 @@ void draw_rule(SDL_Surface* s, int y) {
          kAmber);
 }
 
-void draw_lines(SDL_Surface* s, FontBook& book, const std::vector<std::string>& lines, int x,
-                int y) {
-    for (const std::string& line : lines) {
-        draw_text(s, font(book, kBodySize), line, x, y, kPaperInk);
+// Draws a paragraph broken into lines no wider than `width`.
+void draw_paragraph(SDL_Surface* s, FontBook& book, const std::string& text, int x, int y,
+                    int width) {
+    TTF_Font* f = font(book, kBodySize);
+    for (const std::string& line : wrapped(f, text, width)) {
+        draw_text(s, f, line, x, y, kPaperInk);
         y += kLineHeight;
     }
 }
@@ -82,12 +89,12 @@ void draw_heading(SDL_Surface* s, FontBook& book, const std::string& text, int x
 
 void draw_goal(SDL_Surface* s, FontBook& book) {
     draw_heading(s, book, "Scopul jocului", kLeft, kGoalY);
-    draw_lines(
-        s, book,
-        {"Împinge fiecare ladă pe un loc marcat. Nivelul este câștigat când toate",
-         "lăzile stau pe locurile marcate. Lăzile se pot doar împinge, niciodată",
-         "trage, și numai câte una: o ladă nu trece printr-un zid și nici peste", "o altă ladă."},
-        kLeft, kGoalY + 36);
+    draw_paragraph(s, book,
+                   "Împinge fiecare ladă pe un loc marcat: nivelul este câștigat când toate "
+                   "lăzile stau pe locurile marcate. Lăzile se pot doar împinge, niciodată "
+                   "trage, și numai câte una: o ladă nu trece printr-un zid și nici peste o "
+                   "altă ladă.",
+                   kLeft, kGoalY + kHeadingGap, kRight - kLeft);
 }
 
 void draw_legend(SDL_Surface* s, FontBook& book, const CellArt& art) {
@@ -111,21 +118,22 @@ void draw_legend(SDL_Surface* s, FontBook& book, const CellArt& art) {
 void draw_keycap(SDL_Surface* s, int x, int y, int w) {
     draw(s, round_rect(x, y, w, kKeySize, 7), kKeyEdge);
     draw(s, round_rect(x + 1, y + 1, w - 2, kKeySize - 2, 6), kKeySide);
-    draw(s, round_rect(x + 3, y + 2, w - 6, kKeySize - 8, 5),
-         vertical(kWhite, kKeyFace, y, y + 30));
+    draw(s, round_rect(x + 3, y + 2, w - 6, kKeyFaceHeight, 5),
+         vertical(kWhite, kKeyFace, y, y + kKeyFaceHeight));
 }
 
 void draw_key(SDL_Surface* s, FontBook& book, int x, int y, int w, const std::string& label) {
     draw_keycap(s, x, y, w);
-    TTF_Font* f = font(book, 18, TTF_STYLE_BOLD);
-    centred_text(s, f, label, x + w / 2, y + (kKeySize - 6 - TTF_FontHeight(f)) / 2, kPaperInk);
+    TTF_Font* f = font(book, kKeyLabelSize, TTF_STYLE_BOLD);
+    centred_text(s, f, label, x + w / 2, y + 2 + (kKeyFaceHeight - TTF_FontAscent(f)) / 2,
+                 kPaperInk);
 }
 
 // An arrow key: a blank key with a triangle pointing `dx`, `dy`.
 void draw_arrow_key(SDL_Surface* s, int x, int y, int dx, int dy) {
     draw_keycap(s, x, y, kKeySize);
     double cx = x + kKeySize / 2.0;
-    double cy = y + (kKeySize - 6) / 2.0 + 1;
+    double cy = y + 2 + kKeyFaceHeight / 2.0;
     constexpr double kTip = 8;
     constexpr double kHalf = 7;
     Point tip{cx + dx * kTip, cy + dy * kTip};
@@ -136,7 +144,7 @@ void draw_arrow_key(SDL_Surface* s, int x, int y, int dx, int dy) {
 
 void draw_keys(SDL_Surface* s, FontBook& book) {
     draw_heading(s, book, "Tastele", kLeft, kSectionsY);
-    int y = kSectionsY + 42;
+    int y = kSectionsY + kHeadingGap;
     const int arrows[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
         draw_arrow_key(s, kLeft + i * (kKeySize + kKeyGap), y, arrows[i][0], arrows[i][1]);
@@ -153,11 +161,11 @@ void draw_keys(SDL_Surface* s, FontBook& book) {
 
 void draw_levels(SDL_Surface* s, FontBook& book) {
     draw_heading(s, book, "Nivelurile", kColumnX, kSectionsY);
-    draw_lines(s, book,
-               {"Jocul are zece niveluri, jucate unul", "după altul: când ai așezat toate",
-                "lăzile, urmează singur nivelul", "următor. După al zecelea nivel te",
-                "așteaptă o surpriză."},
-               kColumnX, kSectionsY + 42);
+    draw_paragraph(s, book,
+                   "Jocul are zece niveluri, jucate unul după altul: când toate lăzile sunt "
+                   "așezate, urmează nivelul următor. Esc oprește jocul, iar un nou Start îl "
+                   "reia de la primul nivel.",
+                   kColumnX, kSectionsY + kHeadingGap, kRight - kColumnX);
 }
 
 }  // namespace
@@ -173,7 +181,7 @@ SDL_Surface* make_instructions(FontBook& book, SDL_Surface* menu_background, con
     draw_rule(s, kLegendY + kCell * kLegendFactor + 18);
     draw_keys(s, book);
     draw_levels(s, book);
-    centred_text(s, font(book, 22, TTF_STYLE_BOLD), "Spor la joc!", kInstrW / 2, kFarewellY,
-                 kHeadingInk);
+    centred_text(s, font(book, kFarewellSize, TTF_STYLE_BOLD), "Spor la joc!", kInstrW / 2,
+                 kFarewellY, kHeadingInk);
     return s;
 }

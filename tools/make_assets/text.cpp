@@ -31,6 +31,27 @@ int text_width(TTF_Font* f, const std::string& utf8) {
     return w;
 }
 
+std::vector<std::string> wrapped(TTF_Font* f, const std::string& utf8, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = utf8.find(' ', start);
+        std::string word = utf8.substr(start, end == std::string::npos ? end : end - start);
+        std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && text_width(f, longer) > width) {
+            lines.push_back(line);
+            longer = word;
+        }
+        line = longer;
+        start = end == std::string::npos ? utf8.size() : end + 1;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 Glyphs render(TTF_Font* f, const std::string& utf8) {
     SDL_Surface* text = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 0});
     if (text == nullptr) {

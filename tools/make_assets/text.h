@@ -28,6 +28,8 @@ struct Glyphs {
 };
 
 int text_width(TTF_Font* f, const std::string& utf8);
+// Breaks text at its spaces into lines no wider than `width`.
+std::vector<std::string> wrapped(TTF_Font* f, const std::string& utf8, int width);
 // Renders a line of UTF-8 text smoothly; throws std::runtime_error when it cannot.
 Glyphs render(TTF_Font* f, const std::string& utf8);
 // Blends rendered glyphs in with their top-left corner at (x, y), coloured by `paint`.
