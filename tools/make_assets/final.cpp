@@ -18,16 +18,14 @@ constexpr int kTitleSize = 120;
 constexpr int kTitleY = 70;
 constexpr int kLineSize = 36;
 constexpr int kLineY = 262;
-constexpr int kThanksSize = 26;
-constexpr int kThanksY = 680;
+constexpr int kThanksSize = 28;
+constexpr int kThanksY = 540;
 
 constexpr int kRoomFactor = 2;
 const std::vector<std::string> kDoneRoom = {
-    "###########",
-    "#****v****#",
-    "###########",
+    "****v****",
 };
-constexpr int kRoomY = 400;
+constexpr int kRoomY = 392;
 
 constexpr Rgb kSkyTop{40, 28, 74};
 constexpr Rgb kSkyBottom{10, 10, 26};
@@ -42,6 +40,7 @@ const Burst kBursts[] = {
     {{150, 150}, 105, {255, 200, 90}}, {{880, 130}, 115, {110, 220, 230}},
     {{70, 400}, 55, {250, 150, 80}},   {{960, 390}, 55, {200, 160, 250}},
     {{100, 660}, 75, {250, 120, 170}}, {{930, 660}, 80, {150, 230, 120}},
+    {{512, 690}, 80, {255, 214, 120}},
 };
 
 const Rgb kConfetti[] = {{255, 204, 80},  {240, 90, 90},   {90, 200, 240},
@@ -131,7 +130,10 @@ void draw_done_room(SDL_Surface* s, const CellArt& art) {
     int w = static_cast<int>(kDoneRoom[0].size()) * kCell * kRoomFactor;
     int h = static_cast<int>(kDoneRoom.size()) * kCell * kRoomFactor;
     int x = (kWindowW - w) / 2;
-    draw(s, round_rect(x - 10, kRoomY - 6, w + 20, h + 22, 10), kBlack, 0.45);
+    draw(s, round_rect(x - 12, kRoomY - 6, w + 24, h + 24, 12), kBlack, 0.45);
+    draw(s, round_rect(x - 6, kRoomY - 6, w + 12, h + 12, 8), kTitleRim);
+    draw(s, round_rect(x - 4, kRoomY - 4, w + 8, h + 8, 6),
+         vertical(kGold, kGoldDeep, kRoomY, kRoomY + h));
     draw_room(s, art, kDoneRoom, x, kRoomY, kRoomFactor);
 }
 
@@ -147,7 +149,7 @@ SDL_Surface* make_final(FontBook& book, const CellArt& art) {
     }
     draw_confetti(s);
     headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Felicitări!", kWindowW / 2, kTitleY, kGold,
-             kGoldDeep, {46, 22, 8});
+             kGoldDeep, kTitleRim);
     centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,
                  kLineY + 2, kBlack, 0.6);
     centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,

@@ -34,6 +34,8 @@ constexpr int kTitleSize = 132;
 constexpr int kTitleY = 40;
 constexpr int kTaglineSize = 28;
 constexpr int kTaglineY = 206;
+static_assert(kTaglineY + kTaglineSize * 6 / 5 < kTitleLimitY,
+              "the tagline must stay above the buttons");
 
 // The quiet panel behind the buttons.
 constexpr int kPanelMargin = 44;
@@ -72,7 +74,7 @@ SDL_Surface* make_menu_background(FontBook& book, const CellArt& art) {
     dim_room(s);
     draw_button_panel(s);
     headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Pellimar", kWindowW / 2, kTitleY, kGold,
-             kGoldDeep, {46, 22, 8});
+             kGoldDeep, kTitleRim);
     centred_text(s, font(book, kTaglineSize), "Împinge toate lăzile la locul lor", kWindowW / 2,
                  kTaglineY, kCream, 0.9);
     return s;
@@ -86,11 +88,11 @@ SDL_Surface* make_button(FontBook& book, SDL_Surface* menu_background, int y,
     draw(s, round_rect(2, 5, kW - 4, kH - 6, kButtonRadius), kBlack, 0.5);
     draw(s, round_rect(1, 1, kW - 2, kH - 6, kButtonRadius), kWoodEdge);
     draw(s, round_rect(3, 3, kW - 6, kH - 10, kButtonRadius - 2),
-         vertical({250, 204, 118}, {198, 122, 50}, 3, kH - 7));
+         vertical(kButtonTop, kButtonBottom, 3, kH - 7));
     draw(s, round_rect(6, 4, kW - 12, (kH - 10) / 2.0, kButtonRadius - 4), kWhite, 0.22);
     TTF_Font* f = font(book, kLabelSize, TTF_STYLE_BOLD);
     int text_y = static_cast<int>((kH - 5 - TTF_FontHeight(f)) / 2);
-    centred_text(s, f, label, kButtonW / 2, text_y + 1, {255, 236, 190}, 0.6);
-    centred_text(s, f, label, kButtonW / 2, text_y, {62, 32, 12});
+    centred_text(s, f, label, kButtonW / 2, text_y + 1, kButtonEmboss, 0.6);
+    centred_text(s, f, label, kButtonW / 2, text_y, kButtonInk);
     return s;
 }

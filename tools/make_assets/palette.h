@@ -32,6 +32,12 @@ constexpr Rgb kInk{30, 24, 34};
 constexpr Rgb kNight{16, 12, 10};
 constexpr Rgb kGold{255, 214, 120};
 constexpr Rgb kGoldDeep{214, 132, 44};
+constexpr Rgb kTitleRim{46, 22, 8};
+// Menu buttons: glossy amber plaques with dark embossed lettering.
+constexpr Rgb kButtonTop{250, 204, 118};
+constexpr Rgb kButtonBottom{198, 122, 50};
+constexpr Rgb kButtonInk{62, 32, 12};
+constexpr Rgb kButtonEmboss{255, 236, 190};
 constexpr Rgb kCream{250, 240, 220};
 constexpr Rgb kPaper{247, 240, 224};
 constexpr Rgb kPaperInk{58, 44, 34};
