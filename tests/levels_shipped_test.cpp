@@ -9,6 +9,7 @@
 #include "check.h"
 #include "levels_support.h"
 #include "replay.h"
+#include "solver.h"
 #include "source.h"
 
 namespace levels_test {
@@ -118,6 +119,16 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         EXPECT_TRUE(replayed.won) << "level " << level;
         EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
         EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
+    }
+}
+
+TEST(ShippedLevels, SolverFindsTheStatedOptimum) {
+    const std::vector<TableRow> table = readme_table();
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
+    for (int level = 1; level <= kShipped; ++level) {
+        const levels::SolveResult result = levels::solve(shipped_board(level), {});
+        EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved) << "level " << level;
+        EXPECT_EQ(result.pushes, table[level - 1].pushes) << "level " << level;
     }
 }
 
