@@ -5,6 +5,10 @@
 #include "layout.h"
 #include "palette.h"
 
+// Every figure is laid out in the pixels of its 32 x 32 cell, x to the right and y downwards:
+// the cap's top near row 3, the belt at row 22, the soles at row 29, and a one-pixel outline
+// around it all, so that the cell's border stays magenta.
+
 namespace {
 
 constexpr double kMid = kCell / 2.0;
@@ -20,10 +24,6 @@ void part(SDL_Surface* s, const Shape& shape, Rgb base) {
 
 void part(SDL_Surface* s, const Shape& shape, const Paint& paint) {
     draw(s, shape, paint, 1.0, Edge::crisp);
-}
-
-void dot(SDL_Surface* s, int x, int y, Rgb c) {
-    set_pixel(s, x, y, c);
 }
 
 // The upper half of an ellipse standing on the cap's rim.
@@ -44,7 +44,7 @@ void draw_frontal_body(SDL_Surface* s, bool front) {
     for (double side : {-1.0, 1.0}) {
         part(s, rect(kMid + side * 3 - (side < 0 ? 0 : 1), 14, 1, front ? 3 : 5), kOveralls);
     }
-    part(s, rect(kMid - 6, 21.5, 12, 1.5), kShoe);
+    part(s, rect(kMid - 6, 21.5, 12, 1.5), kBelt);
     if (front) {
         part(s, rect(kMid - 1, 21.5, 2, 1.5), kBuckle);
     }
@@ -59,11 +59,11 @@ void draw_front_head(SDL_Surface* s) {
     part(s, cap_dome(kMid, 7.2, 5.8, 4.6), vertical(kCap, kCapDark, 3, 8));
     part(s, round_rect(kMid - 6, 6.8, 12, 1.9, 0.9), kCapDark);
     for (int x : {13, 18}) {
-        dot(s, x, 10, kInk);
-        dot(s, x, 11, kInk);
+        set_pixel(s, x, 10, kInk);
+        set_pixel(s, x, 11, kInk);
     }
-    dot(s, 15, 12, scale(kSkin, 0.75));
-    dot(s, 16, 12, scale(kSkin, 0.75));
+    set_pixel(s, 15, 12, scale(kSkin, 0.75));
+    set_pixel(s, 16, 12, scale(kSkin, 0.75));
 }
 
 void draw_back_head(SDL_Surface* s) {
@@ -82,7 +82,7 @@ void draw_side_body(SDL_Surface* s) {
     part(s, round_rect(12, 14, 8.5, 9.5, 3), kShirt);
     part(s, rect(12, 19, 8.5, 3), kOveralls);
     part(s, rect(16.5, 14, 1.2, 5), kOveralls);
-    part(s, rect(12, 21.5, 8.5, 1.5), kShoe);
+    part(s, rect(12, 21.5, 8.5, 1.5), kBelt);
     part(s, stroke({17, 22.5}, {19, 27}, 3.4), kOveralls);
     part(s, ellipse(19.8, 28.3, 2.9, 1.5), kShoe);
     part(s, stroke({15.6, 16.4}, {22.6, 19.2}, 2.8), kShirt);
@@ -94,12 +94,12 @@ void draw_side_head(SDL_Surface* s) {
     part(s, ellipse(16.5, 9, 5.3, 5.5), kSkin);
     part(s, rect(21.5, 9.5, 1, 1.5), kSkin);
     part(s, minus(ellipse(14.4, 9.4, 3.9, 4.6), rect(16.2, 0, kCell, kCell)), kHair);
-    dot(s, 15, 10, scale(kSkin, 0.78));
+    set_pixel(s, 15, 10, scale(kSkin, 0.78));
     part(s, cap_dome(16.5, 7.2, 5.6, 4.6), vertical(kCap, kCapDark, 3, 8));
     part(s, round_rect(17.5, 6.8, 7.5, 1.9, 0.9), kCapDark);
-    dot(s, 19, 10, kInk);
-    dot(s, 19, 11, kInk);
-    dot(s, 20, 12, scale(kSkin, 0.75));
+    set_pixel(s, 19, 10, kInk);
+    set_pixel(s, 19, 11, kInk);
+    set_pixel(s, 20, 12, scale(kSkin, 0.75));
 }
 
 SDL_Surface* man_facing_right() {

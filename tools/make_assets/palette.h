@@ -26,6 +26,7 @@ constexpr Rgb kHair{96, 60, 34};
 constexpr Rgb kShirt{72, 140, 226};
 constexpr Rgb kOveralls{46, 58, 96};
 constexpr Rgb kShoe{74, 48, 32};
+constexpr Rgb kBelt = kShoe;
 constexpr Rgb kBuckle{236, 196, 80};
 constexpr Rgb kInk{30, 24, 34};
 // Screens: deep warm browns, gold lettering, cream paper.
