@@ -4,9 +4,9 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <queue>
 #include <vector>
 
@@ -20,6 +20,8 @@ constexpr int kNoParent = -1;         // the parent of the starting position
 constexpr int kClockInterval = 1024;  // expansions between looks at the clock
 constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;
 constexpr std::size_t kFirstSlots = 1 << 16;  // first size of the position table
+constexpr std::uint8_t kBoxMark = 1;          // a cell of the occupancy grid holding a box
+constexpr std::uint8_t kWallMark = 2;         // a cell of the occupancy grid holding a wall
 
 // The level's fixed parts: walls, targets and the push distances to each target.
 struct Puzzle {
@@ -27,6 +29,8 @@ struct Puzzle {
     std::vector<int> targets;
     std::vector<bool> is_target;
     std::vector<bool> live;
+    std::vector<std::uint8_t> wall_marks;    // kWallMark at walls, 0 elsewhere
+    std::vector<std::array<int, 4>> next;    // [cell][direction]: the neighbour
     std::vector<std::vector<int>> distance;  // [target][cell]
     std::vector<std::uint64_t> box_keys;     // a random key per cell for a box there
     std::vector<std::uint64_t> man_keys;     // a random key per cell for the man's area
@@ -40,7 +44,8 @@ struct Node {
     std::uint16_t man;   // the man's cell: where the pushed box stood, or his start
     std::uint16_t area;  // the lowest cell the man can reach: his part of the position
     std::uint16_t pushes;
-    std::uint8_t direction;  // the push, as an index into kDirections
+    std::uint16_t heuristic;  // the matching cost of its boxes
+    std::uint8_t direction;   // the push, as an index into kDirections
     bool closed;
 };
 
@@ -69,7 +74,12 @@ struct LaterEntry {
 struct Candidate {
     std::vector<std::uint16_t> boxes;
     Node node;
-    int heuristic;
+};
+
+// The working rows of the Hungarian method, kept between calls so that none allocates.
+struct Matching {
+    std::vector<int> u, v, owner, way, least;
+    std::vector<bool> used;
 };
 
 // The whole search: stored positions, their boxes, an open-addressed table and the open list.
@@ -80,9 +90,11 @@ struct Search {
     std::vector<std::uint16_t> boxes;  // box_count cells per node
     std::vector<std::int32_t> slots;   // node indices, -1 for an empty slot
     std::priority_queue<Entry, std::vector<Entry>, LaterEntry> open;
-    std::vector<std::uint8_t> occupied;  // 1 where a box of the expanded position stands
+    std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
     std::vector<int> walk;               // the man's walking distances, kUnreached outside
     std::vector<int> area_walk;          // the same after a candidate push
+    std::vector<int> queue;              // the cells waiting in a walk
+    Matching matching;
 };
 
 std::uint64_t mix(std::uint64_t& state) {
@@ -103,6 +115,13 @@ Puzzle make_puzzle(const Board& board) {
         puzzle.distance.push_back(push_distances(puzzle.walls, target));
     }
     puzzle.live = live_cells(puzzle.walls, puzzle.targets);
+    for (int cell = 0; cell < kCells; ++cell) {
+        puzzle.wall_marks.push_back(puzzle.walls[cell] ? kWallMark : 0);
+        puzzle.next.emplace_back();
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            puzzle.next.back()[d] = neighbour(cell, kDirections[d]);
+        }
+    }
     std::uint64_t state = 0;
     for (int cell = 0; cell < kCells; ++cell) {
         puzzle.box_keys.push_back(mix(state));
@@ -112,56 +131,59 @@ Puzzle make_puzzle(const Board& board) {
 }
 
 // The cheapest assignment of boxes to distinct targets (Hungarian method, boxes <= targets).
-int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes) {
+int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, Matching& m) {
     const int rows = static_cast<int>(boxes.size());
     const int cols = static_cast<int>(puzzle.targets.size());
-    std::vector<int> u(rows + 1, 0), v(cols + 1, 0), owner(cols + 1, 0), way(cols + 1, 0);
+    m.u.assign(rows + 1, 0);
+    m.v.assign(cols + 1, 0);
+    m.owner.assign(cols + 1, 0);
+    m.way.assign(cols + 1, 0);
     for (int row = 1; row <= rows; ++row) {
-        owner[0] = row;
+        m.owner[0] = row;
         int col0 = 0;
-        std::vector<int> least(cols + 1, kInfinite * 4);
-        std::vector<bool> used(cols + 1, false);
+        m.least.assign(cols + 1, kInfinite * 4);
+        m.used.assign(cols + 1, false);
         do {
-            used[col0] = true;
-            const int row0 = owner[col0];
+            m.used[col0] = true;
+            const int row0 = m.owner[col0];
             int delta = kInfinite * 4;
             int col1 = 0;
             for (int col = 1; col <= cols; ++col) {
-                if (used[col]) {
+                if (m.used[col]) {
                     continue;
                 }
                 const int d = puzzle.distance[col - 1][boxes[row0 - 1]];
-                const int cost = (d == kUnreached ? kInfinite : d) - u[row0] - v[col];
-                if (cost < least[col]) {
-                    least[col] = cost;
-                    way[col] = col0;
+                const int cost = (d == kUnreached ? kInfinite : d) - m.u[row0] - m.v[col];
+                if (cost < m.least[col]) {
+                    m.least[col] = cost;
+                    m.way[col] = col0;
                 }
-                if (least[col] < delta) {
-                    delta = least[col];
+                if (m.least[col] < delta) {
+                    delta = m.least[col];
                     col1 = col;
                 }
             }
             for (int col = 0; col <= cols; ++col) {
-                if (used[col]) {
-                    u[owner[col]] += delta;
-                    v[col] -= delta;
+                if (m.used[col]) {
+                    m.u[m.owner[col]] += delta;
+                    m.v[col] -= delta;
                 } else {
-                    least[col] -= delta;
+                    m.least[col] -= delta;
                 }
             }
             col0 = col1;
-        } while (owner[col0] != 0);
+        } while (m.owner[col0] != 0);
         do {
-            const int col1 = way[col0];
-            owner[col0] = owner[col1];
+            const int col1 = m.way[col0];
+            m.owner[col0] = m.owner[col1];
             col0 = col1;
         } while (col0 != 0);
     }
-    return -v[0];
+    return -m.v[0];
 }
 
 bool blocked(const Search& search, int cell) {
-    return cell == kOffBoard || search.puzzle.walls[cell] || search.occupied[cell] != 0;
+    return cell == kOffBoard || search.occupied[cell] != 0;
 }
 
 // True when the box just pushed to cell closes a 2x2 square of walls and boxes holding a box
@@ -177,9 +199,9 @@ bool frozen_square(const Search& search, int cell) {
                 for (int c = left; c <= left + 1 && closed; ++c) {
                     const int square = on_board(r, c) ? cell_index(r, c) : kOffBoard;
                     closed = blocked(search, square);
-                    stranded = stranded ||
-                               (closed && square != kOffBoard && search.occupied[square] != 0 &&
-                                !search.puzzle.is_target[square]);
+                    stranded = stranded || (closed && square != kOffBoard &&
+                                            search.occupied[square] == kBoxMark &&
+                                            !search.puzzle.is_target[square]);
                 }
             }
             if (closed && stranded) {
@@ -192,17 +214,16 @@ bool frozen_square(const Search& search, int cell) {
 
 // Walks from a cell over free cells; fills the distances (and, when given, each cell's
 // predecessor) and returns the lowest cell reached.
-int flood(const Search& search, int start, std::vector<int>& distance, std::vector<int>* from) {
+int flood(Search& search, int start, std::vector<int>& distance, std::vector<int>* from) {
     std::fill(distance.begin(), distance.end(), kUnreached);
-    std::deque<int> queue{start};
+    std::vector<int>& queue = search.queue;
+    queue.assign(1, start);
     distance[start] = 0;
     int lowest = start;
-    while (!queue.empty()) {
-        const int cell = queue.front();
-        queue.pop_front();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int cell = queue[head];
         lowest = std::min(lowest, cell);
-        for (const Direction& direction : kDirections) {
-            const int next = neighbour(cell, direction);
+        for (int next : search.puzzle.next[cell]) {
             if (!blocked(search, next) && distance[next] == kUnreached) {
                 distance[next] = distance[cell] + 1;
                 if (from != nullptr) {
@@ -255,14 +276,16 @@ void grow_table(Search& search) {
     }
 }
 
-void open_node(Search& search, int node, int heuristic) {
+void open_node(Search& search, int node) {
     const Node& stored = search.nodes[node];
-    search.open.push(
-        {static_cast<std::uint32_t>(stored.pushes + heuristic), stored.pushes, stored.moves, node});
+    search.open.push({static_cast<std::uint32_t>(stored.pushes + stored.heuristic), stored.pushes,
+                      stored.moves, node});
 }
 
-// Stores a new position or improves the way to a known one; false when the state limit is hit.
-bool offer(Search& search, const Candidate& candidate, long max_states) {
+// Stores a new position or improves the way to a known one; the matching cost is worked out
+// only for a new position, which is dropped when its boxes can never all reach targets.
+// False when the state limit is hit.
+bool offer(Search& search, Candidate& candidate, long max_states) {
     const std::size_t slot = find_slot(search, candidate);
     if (search.slots[slot] >= 0) {
         Node& known = search.nodes[search.slots[slot]];
@@ -270,19 +293,25 @@ bool offer(Search& search, const Candidate& candidate, long max_states) {
             candidate.node.pushes < known.pushes ||
             (candidate.node.pushes == known.pushes && candidate.node.moves < known.moves);
         if (!known.closed && better) {
+            candidate.node.heuristic = known.heuristic;
             known = candidate.node;
-            open_node(search, search.slots[slot], candidate.heuristic);
+            open_node(search, search.slots[slot]);
         }
+        return true;
+    }
+    const int heuristic = matching_cost(search.puzzle, candidate.boxes, search.matching);
+    if (heuristic >= kInfinite) {
         return true;
     }
     if (static_cast<long>(search.nodes.size()) >= max_states) {
         return false;
     }
+    candidate.node.heuristic = static_cast<std::uint16_t>(heuristic);
     const int node = static_cast<int>(search.nodes.size());
     search.nodes.push_back(candidate.node);
     search.boxes.insert(search.boxes.end(), candidate.boxes.begin(), candidate.boxes.end());
     search.slots[slot] = node;
-    open_node(search, node, candidate.heuristic);
+    open_node(search, node);
     if (search.nodes.size() * 2 > search.slots.size()) {
         grow_table(search);
     }
@@ -296,9 +325,9 @@ bool solved(const Search& search, int node) {
 }
 
 void place_boxes(Search& search, const std::uint16_t* boxes) {
-    std::fill(search.occupied.begin(), search.occupied.end(), 0);
+    search.occupied = search.puzzle.wall_marks;
     for (int i = 0; i < search.box_count; ++i) {
-        search.occupied[boxes[i]] = 1;
+        search.occupied[boxes[i]] = kBoxMark;
     }
 }
 
@@ -315,13 +344,12 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
         return false;
     }
     search.occupied[box] = 0;
-    search.occupied[ahead] = 1;
-    bool possible = !frozen_square(search, ahead);
+    search.occupied[ahead] = kBoxMark;
+    const bool possible = !frozen_square(search, ahead);
     if (possible) {
         out.boxes.assign(boxes, boxes + search.box_count);
         out.boxes[index] = static_cast<std::uint16_t>(ahead);
         std::sort(out.boxes.begin(), out.boxes.end());
-        out.heuristic = matching_cost(search.puzzle, out.boxes);
         const Node& from = search.nodes[parent];
         out.node = {parent,
                     static_cast<std::uint32_t>(from.moves + search.walk[behind] + 1),
@@ -329,13 +357,13 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
                     static_cast<std::uint16_t>(box),
                     static_cast<std::uint16_t>(flood(search, box, search.area_walk, nullptr)),
                     static_cast<std::uint16_t>(from.pushes + 1),
+                    0,
                     static_cast<std::uint8_t>(direction),
                     false};
         out.node.hash = hash_of(search.puzzle, out.boxes, out.node.area);
-        possible = out.heuristic < kInfinite;
     }
     search.occupied[ahead] = 0;
-    search.occupied[box] = 1;
+    search.occupied[box] = kBoxMark;
     return possible;
 }
 
@@ -390,18 +418,18 @@ std::string solution_moves(Search& search, int goal) {
         moves += walk_letters(search, man, behind_of(push.man, step));
         moves += step.push;
         search.occupied[push.man] = 0;
-        search.occupied[neighbour(push.man, step)] = 1;
+        search.occupied[neighbour(push.man, step)] = kBoxMark;
         man = push.man;
     }
     return moves;
 }
 
-// Stores the starting position; false when it can never be solved.
+// Stores the starting position; false when it can never be solved: more boxes than targets, or
+// boxes that can never all reach targets.
 bool start(Search& search, const Board& board) {
     const std::vector<int> boxes = cells_with(board, kBox);
     const int man = cells_with(board, kMan).front();
     search.box_count = static_cast<int>(boxes.size());
-    search.occupied.assign(kCells, 0);
     search.walk.assign(kCells, kUnreached);
     search.area_walk.assign(kCells, kUnreached);
     search.slots.assign(kFirstSlots, -1);
@@ -411,7 +439,6 @@ bool start(Search& search, const Board& board) {
     if (boxes.size() > search.puzzle.targets.size()) {
         return false;
     }
-    candidate.heuristic = matching_cost(search.puzzle, candidate.boxes);
     const int area = flood(search, man, search.walk, nullptr);
     candidate.node = {kNoParent,
                       0,
@@ -420,9 +447,10 @@ bool start(Search& search, const Board& board) {
                       static_cast<std::uint16_t>(area),
                       0,
                       0,
+                      0,
                       false};
     offer(search, candidate, 1);
-    return candidate.heuristic < kInfinite;
+    return !search.nodes.empty();
 }
 
 }  // namespace
