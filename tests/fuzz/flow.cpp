@@ -58,11 +58,7 @@ void start_game(short first_level) {
 }
 
 void step_flow() {
-    if (!playing) {
-        start_game(1);
-        return;
-    }
-    if (joaca_tura()) {
+    if (!playing || joaca_tura()) {
         return;
     }
     if (termjoc) {

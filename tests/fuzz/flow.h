@@ -8,10 +8,10 @@ void start_up();
 void open_flow();
 // The Start click: a new game whose first level is first_level, loaded at once.
 void start_game(short first_level);
-// One step of the flow. In the menu it starts a game at level 1; in a level it runs one pass of
-// play, and when that pass ends the level it goes on as the game does: the next level after a
-// win, the menu after Esc or a failed loading, and after the tenth win, which shuts SDL down, a
-// fresh start-up into the menu.
+// One pass of play in the level being played; when that pass ends the level, the flow goes on
+// as the game does: the next level after a win, the menu after Esc or a failed loading, and
+// after the tenth win, which shuts SDL down, a fresh start-up into the menu. In the menu it does
+// nothing: only start_game leaves the menu.
 void step_flow();
 // True while a level is on the screen and being played.
 bool in_level();
