@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <queue>
 #include <vector>
 
@@ -15,17 +16,17 @@
 namespace levels {
 namespace {
 
-constexpr int kInfinite = 1 << 20;    // the cost of an impossible matching
-constexpr int kNoParent = -1;         // the parent of the starting position
-constexpr int kClockInterval = 1024;  // expansions between looks at the clock
-constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;
-constexpr std::size_t kFirstSlots = 1 << 16;  // first size of the position table
-constexpr std::uint8_t kBoxMark = 1;          // a cell of the occupancy grid holding a box
-constexpr std::uint8_t kWallMark = 2;         // a cell of the occupancy grid holding a wall
+constexpr int kInfinite = 1 << 20;                          // the cost of an impossible matching
+constexpr int kNoBound = std::numeric_limits<int>::max();   // above every reduced cost
+constexpr int kNoParent = -1;                               // the parent of the starting position
+constexpr int kClockInterval = 1024;                        // expansions between looks at the clock
+constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator's step
+constexpr std::size_t kFirstSlots = 1 << 16;                // first size of the position table
+constexpr std::uint8_t kBoxMark = 1;   // a cell of the occupancy grid holding a box
+constexpr std::uint8_t kWallMark = 2;  // a cell of the occupancy grid holding a wall
 
 // The level's fixed parts: walls, targets and the push distances to each target.
 struct Puzzle {
-    Walls walls;
     std::vector<int> targets;
     std::vector<bool> is_target;
     std::vector<bool> live;
@@ -76,7 +77,9 @@ struct Candidate {
     Node node;
 };
 
-// The working rows of the Hungarian method, kept between calls so that none allocates.
+// The working rows of the Hungarian method, kept between calls so that none allocates: the
+// potentials of boxes (u) and targets (v), each target's box and the path to it, the least
+// reduced cost found per target and the targets already in the tree.
 struct Matching {
     std::vector<int> u, v, owner, way, least;
     std::vector<bool> used;
@@ -97,7 +100,8 @@ struct Search {
     Matching matching;
 };
 
-std::uint64_t mix(std::uint64_t& state) {
+// The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
+std::uint64_t next_key(std::uint64_t& state) {
     state += kHashSeed;
     std::uint64_t z = state;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -107,16 +111,16 @@ std::uint64_t mix(std::uint64_t& state) {
 
 Puzzle make_puzzle(const Board& board) {
     Puzzle puzzle;
-    puzzle.walls = walls_of(board);
+    const Walls walls = walls_of(board);
     puzzle.targets = cells_with(board, kTarget);
     puzzle.is_target.assign(kCells, false);
     for (int target : puzzle.targets) {
         puzzle.is_target[target] = true;
-        puzzle.distance.push_back(push_distances(puzzle.walls, target));
+        puzzle.distance.push_back(push_distances(walls, target));
     }
-    puzzle.live = live_cells(puzzle.walls, puzzle.targets);
+    puzzle.live = live_cells(walls, puzzle.targets);
     for (int cell = 0; cell < kCells; ++cell) {
-        puzzle.wall_marks.push_back(puzzle.walls[cell] ? kWallMark : 0);
+        puzzle.wall_marks.push_back(walls[cell] ? kWallMark : 0);
         puzzle.next.emplace_back();
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             puzzle.next.back()[d] = neighbour(cell, kDirections[d]);
@@ -124,13 +128,64 @@ Puzzle make_puzzle(const Board& board) {
     }
     std::uint64_t state = 0;
     for (int cell = 0; cell < kCells; ++cell) {
-        puzzle.box_keys.push_back(mix(state));
-        puzzle.man_keys.push_back(mix(state));
+        puzzle.box_keys.push_back(next_key(state));
+        puzzle.man_keys.push_back(next_key(state));
     }
     return puzzle;
 }
 
-// The cheapest assignment of boxes to distinct targets (Hungarian method, boxes <= targets).
+// The matching cost of a box for a target: its push distance, or kInfinite when it has none.
+int box_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int row, int col) {
+    const int distance = puzzle.distance[col - 1][boxes[row - 1]];
+    return distance == kUnreached ? kInfinite : distance;
+}
+
+// Adds box number row (from 1) to the matching along the cheapest augmenting path.
+void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int row,
+                     Matching& m) {
+    const int cols = static_cast<int>(puzzle.targets.size());
+    m.owner[0] = row;
+    int col0 = 0;
+    m.least.assign(cols + 1, kNoBound);
+    m.used.assign(cols + 1, false);
+    do {
+        m.used[col0] = true;
+        const int row0 = m.owner[col0];
+        int delta = kNoBound;
+        int col1 = 0;
+        for (int col = 1; col <= cols; ++col) {
+            if (m.used[col]) {
+                continue;
+            }
+            const int cost = box_cost(puzzle, boxes, row0, col) - m.u[row0] - m.v[col];
+            if (cost < m.least[col]) {
+                m.least[col] = cost;
+                m.way[col] = col0;
+            }
+            if (m.least[col] < delta) {
+                delta = m.least[col];
+                col1 = col;
+            }
+        }
+        for (int col = 0; col <= cols; ++col) {
+            if (m.used[col]) {
+                m.u[m.owner[col]] += delta;
+                m.v[col] -= delta;
+            } else {
+                m.least[col] -= delta;
+            }
+        }
+        col0 = col1;
+    } while (m.owner[col0] != 0);
+    do {
+        const int col1 = m.way[col0];
+        m.owner[col0] = m.owner[col1];
+        col0 = col1;
+    } while (col0 != 0);
+}
+
+// The cheapest assignment of boxes to distinct targets (Hungarian method, boxes <= targets);
+// kInfinite or more when the boxes cannot all reach targets of their own.
 int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, Matching& m) {
     const int rows = static_cast<int>(boxes.size());
     const int cols = static_cast<int>(puzzle.targets.size());
@@ -139,45 +194,7 @@ int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes,
     m.owner.assign(cols + 1, 0);
     m.way.assign(cols + 1, 0);
     for (int row = 1; row <= rows; ++row) {
-        m.owner[0] = row;
-        int col0 = 0;
-        m.least.assign(cols + 1, kInfinite * 4);
-        m.used.assign(cols + 1, false);
-        do {
-            m.used[col0] = true;
-            const int row0 = m.owner[col0];
-            int delta = kInfinite * 4;
-            int col1 = 0;
-            for (int col = 1; col <= cols; ++col) {
-                if (m.used[col]) {
-                    continue;
-                }
-                const int d = puzzle.distance[col - 1][boxes[row0 - 1]];
-                const int cost = (d == kUnreached ? kInfinite : d) - m.u[row0] - m.v[col];
-                if (cost < m.least[col]) {
-                    m.least[col] = cost;
-                    m.way[col] = col0;
-                }
-                if (m.least[col] < delta) {
-                    delta = m.least[col];
-                    col1 = col;
-                }
-            }
-            for (int col = 0; col <= cols; ++col) {
-                if (m.used[col]) {
-                    m.u[m.owner[col]] += delta;
-                    m.v[col] -= delta;
-                } else {
-                    m.least[col] -= delta;
-                }
-            }
-            col0 = col1;
-        } while (m.owner[col0] != 0);
-        do {
-            const int col1 = m.way[col0];
-            m.owner[col0] = m.owner[col1];
-            col0 = col1;
-        } while (col0 != 0);
+        add_to_matching(puzzle, boxes, row, m);
     }
     return -m.v[0];
 }
