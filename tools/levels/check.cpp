@@ -136,6 +136,10 @@ std::vector<Fault> level_faults(const Board& board) {
 int check(const std::string& path, std::ostream& out, std::ostream& err) {
     const GameFile file = read_game_file(path);
     std::vector<std::string> errors = file.errors;
+    if (!file.opened) {
+        err << errors.front() << "\n";
+        return 1;
+    }
     std::vector<std::string> summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;

@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include "analysis.h"
 #include "check.h"
@@ -13,29 +14,37 @@
 namespace levels {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: levels convert OUTFILE SOURCE...\n"
-    "       levels check FILE\n"
-    "       levels solve [--max-states N] [--max-seconds S] SOURCE\n"
-    "       levels solve [--max-states N] [--max-seconds S] FILE LEVEL\n"
-    "       levels --help\n"
-    "\n"
-    "convert  writes the game's level file OUTFILE from exactly ten sources in the text\n"
-    "         notation ('#' wall, '@' man, '$' box, '.' target, space floor), each centred on\n"
-    "         the 32x24 board (an odd spare column or row goes to the right or the bottom).\n"
-    "         Errors read FILE:LINE:COL: message; nothing is written when there is one.\n"
-    "check    reads a level file in the game's format and reports every fault as\n"
-    "         FILE: level N, row R, column C: message, with rows and columns counted\n"
-    "         from 0 as the game counts them; a clean file prints one summary per level.\n"
-    "solve    finds a solution with the fewest pushes for a source file, or for level\n"
-    "         LEVEL (from 1) of a game level file, and prints it in the move notation\n"
-    "         (u d l r walk, U D L R push) followed by its counts of moves and pushes.\n"
-    "\n"
-    "exit status: 0 success, 1 a fault in the input, 2 no solution, 3 the solver gave up\n"
-    "at its state or time limit, 64 a malformed command line.\n";
+std::string usage_text() {
+    const SolveLimits defaults;
+    std::ostringstream seconds;
+    seconds << defaults.max_seconds;
+    return "usage: levels convert OUTFILE SOURCE...\n"
+           "       levels check FILE\n"
+           "       levels solve [--max-states N] [--max-seconds S] SOURCE\n"
+           "       levels solve [--max-states N] [--max-seconds S] FILE LEVEL\n"
+           "       levels --help\n"
+           "\n"
+           "convert  writes the game's level file OUTFILE from exactly ten sources in the\n"
+           "         text notation ('#' wall, '@' man, '$' box, '.' target, space floor),\n"
+           "         each centred on the 32x24 board (an odd spare column or row goes to\n"
+           "         the right or the bottom).\n"
+           "         Errors read FILE:LINE:COL: message; nothing is written when there is one.\n"
+           "check    reads a level file in the game's format and reports every fault as\n"
+           "         FILE: level N, row R, column C: message, with rows and columns counted\n"
+           "         from 0 as the game counts them; a clean file prints one summary per level.\n"
+           "solve    finds a solution with the fewest pushes for a source file, or for level\n"
+           "         LEVEL (from 1) of a game level file, and prints it in the move notation\n"
+           "         (u d l r walk, U D L R push) followed by its counts of moves and pushes.\n"
+           "         It gives up after storing N positions or after S seconds (defaults: " +
+           std::to_string(defaults.max_states) + "\n" + "         positions, " + seconds.str() +
+           " seconds).\n"
+           "\n"
+           "exit status: 0 success, 1 a fault in the input, 2 no solution, 3 the solver gave up\n"
+           "at its state or time limit, 64 a malformed command line.\n";
+}
 
 int usage_error(const std::string& message, std::ostream& err) {
-    err << "levels: " << message << "\n" << kUsage;
+    err << "levels: " << message << "\n" << usage_text();
     return kExitUsage;
 }
 
@@ -172,7 +181,7 @@ int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ost
     const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (command == "--help") {
-        out << kUsage;
+        out << usage_text();
         return 0;
     }
     if (command == "convert") {

@@ -134,6 +134,7 @@ GameFile read_game_file(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         GameFile file;
+        file.opened = false;
         file.errors.push_back(path + ": cannot open: " + std::strerror(errno));
         return file;
     }

@@ -9,9 +9,10 @@
 
 namespace levels {
 
-// The complete levels of a file, whether each was read without a bad token, the cells of a
-// last incomplete level, and the bad tokens as messages.
+// Whether the file could be opened, its complete levels, whether each was read without a bad token,
+// the cells of a last incomplete level, and the bad tokens as messages.
 struct GameFile {
+    bool opened = true;
     std::vector<Board> levels;
     std::vector<bool> readable;
     int leftover_cells = 0;
