@@ -107,9 +107,9 @@ TEST_F(LeakSession, GamesAfterGamesHoldNoMoreSurfacesThanTheFirst) {
         start_game(1);
         ASSERT_TRUE(in_level());
         ASSERT_TRUE(board_holds(levels.front())) << "game " << game;
-        win_corridors();
+        ASSERT_NO_FATAL_FAILURE(win_corridors());
         ASSERT_TRUE(board_holds(levels.back())) << "game " << game;
-        wander(random);
+        ASSERT_NO_FATAL_FAILURE(wander(random));
         push_key(SDLK_ESCAPE);
         step_flow();
         ASSERT_FALSE(in_level());
