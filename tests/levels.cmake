@@ -4,6 +4,7 @@ add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_convert_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_solve_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
 )
 get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels ABSOLUTE)

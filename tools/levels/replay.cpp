@@ -50,7 +50,12 @@ ReplayResult replay(const Board& board, const std::string& moves) {
     for (int box : cells_with(board, kBox)) {
         boxes[box] = true;
     }
-    int man = cells_with(board, kMan).back();
+    const std::vector<int> men = cells_with(board, kMan);
+    if (men.empty()) {
+        result.error = "the level has no man";
+        return result;
+    }
+    int man = men.back();
     for (char letter : moves) {
         result.error = make_move(walls, boxes, man, letter);
         if (!result.error.empty()) {
