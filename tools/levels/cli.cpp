@@ -115,7 +115,10 @@ SourceLevel solve_input(const std::vector<std::string>& operands) {
     const GameFile file = read_game_file(path);
     SourceLevel level;
     long number = 0;
-    if (!parse_count(operands[1], number) || number > static_cast<long>(file.levels.size())) {
+    if (!file.opened) {
+        level.errors = file.errors;
+    } else if (!parse_count(operands[1], number) ||
+               number > static_cast<long>(file.levels.size())) {
         level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
                                std::to_string(file.levels.size()) + " complete levels");
     } else if (!file.readable[number - 1]) {
