@@ -1,0 +1,34 @@
+# The end-to-end tests: the real game in a real X window (Xvfb), played with xdotool and checked
+# against screenshots composed from the game's own pictures.
+find_package(X11 REQUIRED)
+foreach(tool Xvfb xdotool xwininfo xdpyinfo import compare convert)
+    find_program(WINDOW_TOOL_${tool} ${tool} REQUIRED)
+endforeach()
+
+# Sends the close request and watches for the window's end, as a window manager would.
+add_executable(x_window ${CMAKE_CURRENT_LIST_DIR}/window/x_window.cpp)
+target_link_libraries(x_window PRIVATE X11::X11)
+
+set(WINDOW_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/window)
+set(WINDOW_WORK ${CMAKE_CURRENT_BINARY_DIR}/window)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${WINDOW_SCRIPTS}/data.sh ${WINDOW_SCRIPTS}/screens.sh)
+
+# Each test starts its own X server and game, so the tests may run side by side.
+function(add_window_test name script argument)
+    add_test(NAME ${name}
+        COMMAND ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:x_window>
+                ${WINDOW_WORK}/${name} ${argument})
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300)
+endfunction()
+
+foreach(scenario menus_and_play final_picture exit_button)
+    add_window_test(window_flow_${scenario} flow.sh ${scenario})
+endforeach()
+
+execute_process(COMMAND ${WINDOW_SCRIPTS}/data.sh --list
+    OUTPUT_VARIABLE WINDOW_DATA_CASES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" WINDOW_DATA_CASES "${WINDOW_DATA_CASES}")
+foreach(case ${WINDOW_DATA_CASES})
+    add_window_test(window_data_${case} data.sh ${case})
+endforeach()
