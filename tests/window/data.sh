@@ -20,10 +20,10 @@ list_cases() {
         levels-missing levels-empty levels-short levels-token
 }
 
-# Every picture is drawn once at least: the menu, the instructions, a level, the four facing
-# pictures, the reset's background; the final picture only by winning all ten levels.
+# Every picture but the final one is drawn once at least: the menu, the instructions, a level,
+# the four facing pictures, the reset's background.
 visit_with_pictures() {
-    local prompt=$1 broken=" $2 "
+    local prompt=$1
     menu_appears
     open_instructions "$prompt"
     leave_instructions_by_right_click
@@ -33,13 +33,16 @@ visit_with_pictures() {
     step Left
     step Right
     reset_board
-    if [[ $broken == *" final "* ]]; then
-        solve_all_levels
-        expect_exit_after
-        return
-    fi
     leave_play_by_esc
     expect_exit_after click_button "$EXIT_Y"
+}
+
+# The final picture is drawn only after the tenth level: without it the last board stays.
+visit_winning_all_levels() {
+    menu_appears
+    start_play
+    solve_all_levels
+    expect_exit_after
 }
 
 # No level can be read: Start writes one line and the menu takes clicks again; so does the next.
@@ -92,6 +95,11 @@ damage_data() {
             rm "$WORK/game/fonts/arial.ttf"
             VISIT=(visit_with_pictures without-prompt)
             ;;
+        missing-final)
+            BROKEN=(final)
+            rm "$pictures/final.bmp"
+            VISIT=(visit_winning_all_levels)
+            ;;
         missing-*)
             BROKEN=("${1#missing-}")
             [[ -e $pictures/${BROKEN[0]}.bmp ]] || fail "unknown case '$1'"
@@ -108,16 +116,16 @@ damage_data() {
         levels-missing) rm "$levels" && VISIT=(visit_without_levels) ;;
         levels-empty) : >"$levels" && VISIT=(visit_without_levels) ;;
         levels-short)
-            print_levels | head -n "$SHORT_FILE_LINES" >"$levels"
+            head -n "$SHORT_FILE_LINES" "$levels" >"$levels.short"
+            mv "$levels.short" "$levels"
             VISIT=(visit_with_broken_level 3)
             ;;
         levels-token)
-            print_levels | sed "${TOKEN_LINE}s/^0/x/" >"$levels"
+            sed -i "${TOKEN_LINE}s/^0/x/" "$levels"
             VISIT=(visit_with_broken_level 2)
             ;;
         *) fail "unknown case '$1'" ;;
     esac
-    [[ ${VISIT[0]} != visit_with_pictures ]] || VISIT+=("${BROKEN[*]}")
 }
 
 if [[ $1 == --list ]]; then
@@ -134,7 +142,7 @@ if has_picture final; then
 fi
 start_game
 "${VISIT[@]}"
-if [[ ${VISIT[0]} == visit_with_pictures ]]; then
+if [[ $CASE != levels-* ]]; then
     [[ ! -s $WORK/stderr ]] || fail "the game wrote to stderr: $(cat "$WORK/stderr")"
 fi
 echo "PASS: $CASE"
