@@ -103,28 +103,50 @@ shoot() {
 FORBIDDEN_SCREEN=""
 FORBIDDEN_NAME=""
 
-# Polls screenshots until one matches the expected screen exactly; the optional third argument
-# names a function that makes the expected screen for each shot from the reference. A shot that
-# is the forbidden screen, a game that ended and a timeout all fail with the name of the screen
-# and the last shot. MATCHED is the reference that the matching shot equalled.
+# Sets DIFFERING to the number of pixels in which the window now differs from the reference, or
+# from the screen that the adjusting function (if one is named) makes from a shot and the
+# reference; MATCHED is the screen compared with.
+DIFFERING=0
 MATCHED=""
+compare_window() {
+    local reference=$1 adjust=$2 shot=$3
+    MATCHED=$reference
+    if [[ -z $adjust ]]; then
+        DIFFERING=$(pixels_differing "x:$WID" "$reference")
+        return
+    fi
+    shoot "$shot"
+    MATCHED=$("$adjust" "$shot" "$reference")
+    DIFFERING=$(pixels_differing "$shot" "$MATCHED")
+}
+
+# Polls the window until it matches the expected screen exactly; the optional third argument names
+# a function that makes the expected screen for each shot from the reference. The forbidden
+# screen, a game that ended and a timeout all fail with the name of the screen expected and the
+# path of the last screenshot.
 expect_screen() {
     local name=$1 reference=$2 adjust=${3:-}
-    local deadline=$(($(now_ms) + SCREEN_TIMEOUT_S * 1000)) shot differing
+    local began deadline shot tries=0
+    began=$(now_ms)
+    deadline=$((began + SCREEN_TIMEOUT_S * 1000))
     SHOT_COUNT=$((SHOT_COUNT + 1))
     shot="$WORK/shots/$(printf %03d "$SHOT_COUNT")-$name.miff"
     while true; do
         kill -0 "$GAME_PID" 2>/dev/null || game_ended "while the $name screen was expected"
-        shoot "$shot"
-        MATCHED=$reference
-        [[ -z $adjust ]] || MATCHED=$("$adjust" "$shot" "$reference")
-        differing=$(pixels_differing "$shot" "$MATCHED")
-        ((differing != 0)) || return 0
-        if [[ -n $FORBIDDEN_SCREEN ]] && (($(pixels_differing "$shot" "$FORBIDDEN_SCREEN") == 0)); then
+        tries=$((tries + 1))
+        compare_window "$reference" "$adjust" "$shot"
+        if ((DIFFERING == 0)); then
+            echo "$name: matched at try $tries, $(($(now_ms) - began)) ms"
+            return 0
+        fi
+        if [[ -n $FORBIDDEN_SCREEN ]] && (($(pixels_differing "x:$WID" "$FORBIDDEN_SCREEN") == 0)); then
+            shoot "$shot"
             fail "the $FORBIDDEN_NAME was shown where the $name screen was expected; shot: $shot"
         fi
-        (($(now_ms) < deadline)) ||
-            fail "expected the $name screen ($reference); $differing pixels differ in the last screenshot $shot"
+        if (($(now_ms) >= deadline)); then
+            shoot "$shot"
+            fail "expected the $name screen ($reference); $DIFFERING pixels differed, last screenshot: $shot"
+        fi
         sleep 0.05
     done
 }
@@ -164,6 +186,18 @@ close_request() {
     "$X_WINDOW" close "$WID" || fail "the close request to window $WID could not be sent"
 }
 
+# Until the game ends or the deadline passes, prints each change of the kernel function its main
+# thread waits in, with the milliseconds since the given time.
+log_what_the_game_waits_on() {
+    local since=$1 deadline=$(($1 + SCREEN_TIMEOUT_S * 1000)) last="" now
+    while kill -0 "$GAME_PID" 2>/dev/null && (($(now_ms) < deadline)); do
+        now=$(cat "/proc/$GAME_PID/wchan" 2>/dev/null) || true
+        [[ $now == "$last" ]] || echo "$(($(now_ms) - since)) ms: ${now:-running}"
+        last=$now
+        sleep 0.01
+    done
+}
+
 # Does what the arguments say (nothing if none), then expects the window to be destroyed and the
 # process to end with status 0 between 0.8 s and 2 s after that.
 expect_exit_after() {
@@ -178,18 +212,15 @@ expect_exit_after() {
     wait "$watcher" || fail "the window did not close within ${SCREEN_TIMEOUT_S} s"
     local destroyed ended status=0
     destroyed=$(awk '/^destroyed/ {print $2}' "$WORK/watch")
-    deadline=$((destroyed + SCREEN_TIMEOUT_S * 1000))
-    while kill -0 "$GAME_PID" 2>/dev/null; do
-        (($(now_ms) < deadline)) || fail "the game still runs ${SCREEN_TIMEOUT_S} s after its window closed"
-        sleep 0.01
-    done
+    log_what_the_game_waits_on "$destroyed" >"$WORK/exit.log"
+    ! kill -0 "$GAME_PID" 2>/dev/null || fail "the game still runs ${SCREEN_TIMEOUT_S} s after its window closed"
     ended=$(now_ms)
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     ((status == 0)) || fail "the game ended with status $status, expected 0; stderr in $WORK/stderr"
     local pause=$((ended - destroyed))
     ((pause >= EXIT_PAUSE_MIN_MS && pause <= EXIT_PAUSE_MAX_MS)) ||
-        fail "the game ended $pause ms after its window closed, expected ${EXIT_PAUSE_MIN_MS}-${EXIT_PAUSE_MAX_MS} ms"
+        fail "the game ended $pause ms after its window closed, expected ${EXIT_PAUSE_MIN_MS}-${EXIT_PAUSE_MAX_MS} ms; what it waited on: $WORK/exit.log"
     echo "exit status 0, $pause ms after the window closed"
 }
 # The game writes one line to stderr for each level it could not read; it must have written

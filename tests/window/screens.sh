@@ -74,30 +74,30 @@ print_levels() {
     done
 }
 
-# The pictures as the game will hold them: null (absent here) when the case broke the file,
-# keyed pictures with their magenta made transparent.
+# The pictures as the game will hold them: none for a file the case broke, the game's own file for
+# an opaque picture, and for a keyed one a copy with its magenta made transparent.
+declare -A PICTURE_FILES
 prepare_pictures() {
     local broken=" $* " name
     mkdir -p "$WORK/pictures"
     for name in "${PICTURES[@]}"; do
         [[ $broken == *" $name "* ]] && continue
-        if [[ $KEYED_PICTURES == *" $name "* ]]; then
-            convert "$GAME_DIR/images/$name.bmp" -alpha set -transparent "$KEYED_COLOUR" \
-                "$WORK/pictures/$name.miff"
-        else
-            convert "$GAME_DIR/images/$name.bmp" "$WORK/pictures/$name.miff"
-        fi
+        PICTURE_FILES[$name]="$GAME_DIR/images/$name.bmp"
+        [[ $KEYED_PICTURES == *" $name "* ]] || continue
+        PICTURE_FILES[$name]="$WORK/pictures/$name.miff"
+        convert "$GAME_DIR/images/$name.bmp" -alpha set -transparent "$KEYED_COLOUR" \
+            "${PICTURE_FILES[$name]}"
     done
     SCREEN="$WORK/expected/000-black.miff"
     convert -size "${WINDOW_SIZE}" xc:black "$SCREEN"
 }
 
 picture() {
-    echo "$WORK/pictures/$1.miff"
+    echo "${PICTURE_FILES[$1]}"
 }
 
 has_picture() {
-    [[ -e $(picture "$1") ]]
+    [[ -n ${PICTURE_FILES[$1]:-} ]]
 }
 
 # The canvas: SCREEN is the screen as last presented; OPS collects the drawing of the next frame,
@@ -108,7 +108,7 @@ EXPECTED_COUNT=0
 draw() {
     local name=$1 x=$2 y=$3
     has_picture "$name" || return 0
-    OPS+=("$(picture "$name")" -geometry "+$x+$y" -composite)
+    OPS+=("${PICTURE_FILES[$name]}" -geometry "+$x+$y" -composite)
 }
 
 draw_cell() {
@@ -124,7 +124,7 @@ keep_cell() {
 # Fills every cell with the floor tile at once: the game draws it cell by cell, 32 px apart.
 tile_floor() {
     has_picture fundal || return 0
-    OPS+=("(" -size "$WINDOW_SIZE" "tile:$(picture fundal)" ")" -geometry +0+0 -composite)
+    OPS+=("(" -size "$WINDOW_SIZE" "tile:${PICTURE_FILES[fundal]}" ")" -geometry +0+0 -composite)
 }
 
 present() {
@@ -258,19 +258,14 @@ level_won() {
     done
 }
 
-# The prompt as a layer cut from a screenshot: its grey pixels, transparent elsewhere.
-prompt_layer() {
-    convert "$1" -crop "${PROMPT_W}x${PROMPT_H}+$PROMPT_X+$PROMPT_Y" +repage -alpha set -channel RGBA \
-        -fill none -fuzz 0 +opaque "$PROMPT_GREY" "$2"
-}
-
-# The expected screen for a shot of the instructions: the composite with the shot's grey prompt
-# pixels laid over it. Matches only if the shot differs from the composite in grey prompt pixels.
+# The expected screen for a shot of the instructions: the composite with the shot's grey pixels
+# of the prompt's area laid over it. It equals the shot only if the shot differs from the
+# composite in grey prompt pixels alone.
 with_prompt_of() {
     local shot=$1 reference=$2
-    prompt_layer "$shot" "$shot.prompt.miff"
-    convert "$reference" "$shot.prompt.miff" -geometry "+$PROMPT_X+$PROMPT_Y" -composite \
-        "$shot.expected.miff"
+    convert "$reference" "(" "$shot" -crop "${PROMPT_W}x${PROMPT_H}+$PROMPT_X+$PROMPT_Y" +repage \
+        -alpha set -channel RGBA -fill none -fuzz 0 +opaque "$PROMPT_GREY" +channel ")" \
+        -geometry "+$PROMPT_X+$PROMPT_Y" -composite "$shot.expected.miff"
     echo "$shot.expected.miff"
 }
 
