@@ -186,22 +186,10 @@ close_request() {
     "$X_WINDOW" close "$WID" || fail "the close request to window $WID could not be sent"
 }
 
-# Until the game ends or the deadline passes, prints each change of the kernel function its main
-# thread waits in, with the milliseconds since the given time.
-log_what_the_game_waits_on() {
-    local since=$1 deadline=$(($1 + SCREEN_TIMEOUT_S * 1000)) last="" now
-    while kill -0 "$GAME_PID" 2>/dev/null && (($(now_ms) < deadline)); do
-        now=$(cat "/proc/$GAME_PID/wchan" 2>/dev/null) || true
-        [[ $now == "$last" ]] || echo "$(($(now_ms) - since)) ms: ${now:-running}"
-        last=$now
-        sleep 0.01
-    done
-}
-
 # Does what the arguments say (nothing if none), then expects the window to be destroyed and the
-# process to end with status 0 between 0.8 s and 2 s after that.
+# process to end with status 0 between 0.8 s and 2 s after that. The x_window tool times both.
 expect_exit_after() {
-    "$X_WINDOW" watch-destroy "$WID" $((SCREEN_TIMEOUT_S * 1000)) >"$WORK/watch" &
+    "$X_WINDOW" watch-end "$WID" "$GAME_PID" $((SCREEN_TIMEOUT_S * 1000)) >"$WORK/watch" &
     local watcher=$! deadline=$(($(now_ms) + DISPLAY_TIMEOUT_S * 1000))
     until grep -q '^watching$' "$WORK/watch"; do
         kill -0 "$watcher" 2>/dev/null || fail "the game's window is gone before the exit was asked"
@@ -209,18 +197,16 @@ expect_exit_after() {
         sleep 0.01
     done
     "$@"
-    wait "$watcher" || fail "the window did not close within ${SCREEN_TIMEOUT_S} s"
+    wait "$watcher" || fail "the game did not close its window and end within ${SCREEN_TIMEOUT_S} s"
     local destroyed ended status=0
     destroyed=$(awk '/^destroyed/ {print $2}' "$WORK/watch")
-    log_what_the_game_waits_on "$destroyed" >"$WORK/exit.log"
-    ! kill -0 "$GAME_PID" 2>/dev/null || fail "the game still runs ${SCREEN_TIMEOUT_S} s after its window closed"
-    ended=$(now_ms)
+    ended=$(awk '/^ended/ {print $2}' "$WORK/watch")
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     ((status == 0)) || fail "the game ended with status $status, expected 0; stderr in $WORK/stderr"
     local pause=$((ended - destroyed))
     ((pause >= EXIT_PAUSE_MIN_MS && pause <= EXIT_PAUSE_MAX_MS)) ||
-        fail "the game ended $pause ms after its window closed, expected ${EXIT_PAUSE_MIN_MS}-${EXIT_PAUSE_MAX_MS} ms; what it waited on: $WORK/exit.log"
+        fail "the game ended $pause ms after its window closed, expected ${EXIT_PAUSE_MIN_MS}-${EXIT_PAUSE_MAX_MS} ms"
     echo "exit status 0, $pause ms after the window closed"
 }
 # The game writes one line to stderr for each level it could not read; it must have written

@@ -1,7 +1,8 @@
-// Does to a window what a window manager would: asks it to close, or watches for it to be
-// destroyed.
+// Does to the game's window what a window manager would: asks it to close, or times its end.
 #include <X11/Xlib.h>
-#include <sys/select.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int ATOM_FORMAT = 32;
 constexpr int EXIT_USAGE = 2;
-constexpr long MS_PER_S = 1000;
-constexpr long US_PER_MS = 1000;
 
 bool window_gone = false;
 
@@ -49,29 +48,49 @@ int send_close(Display* display, Window window) {
     return EXIT_SUCCESS;
 }
 
-// Waits for an event on the display connection; false when the time is up first.
-bool wait_for_event(Display* display, long long deadline_ms) {
-    while (XPending(display) == 0) {
+// Waits until the file descriptor is readable; false when the deadline passes first.
+bool wait_readable(int fd, long long deadline_ms) {
+    while (true) {
         const long long left_ms = deadline_ms - wall_clock_ms();
         if (left_ms <= 0) {
             return false;
         }
-        const int fd = ConnectionNumber(display);
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(fd, &readable);
-        timeval timeout{static_cast<time_t>(left_ms / MS_PER_S),
-                        static_cast<suseconds_t>(left_ms % MS_PER_S * US_PER_MS)};
-        if (select(fd + 1, &readable, nullptr, nullptr, &timeout) < 0 && errno != EINTR) {
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(left_ms));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
             return false;
         }
     }
-    return true;
 }
 
-// Prints "watching" once the window's destruction will be reported, then "destroyed MS" with the
-// wall-clock time in milliseconds at which the server reported it.
-int watch_destroy(Display* display, Window window, long timeout_ms) {
+// Waits for the server to report the window destroyed; false when the deadline passes first.
+bool wait_destroyed(Display* display, Window window, long long deadline_ms) {
+    while (true) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+                return true;
+            }
+        }
+        if (!wait_readable(ConnectionNumber(display), deadline_ms)) {
+            return false;
+        }
+    }
+}
+
+// Prints "watching" once the window's destruction and the process's end will both be seen, then
+// "destroyed MS" and "ended MS", the wall-clock times in milliseconds at which they happened.
+// Both are waited for without polling, so a busy machine delays the times little.
+int watch_end(Display* display, Window window, pid_t pid, long timeout_ms) {
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (process < 0) {
+        std::fprintf(stderr, "x_window: process %d: %s\n", pid, std::strerror(errno));
+        return EXIT_FAILURE;
+    }
     XSelectInput(display, window, StructureNotifyMask);
     XSync(display, False);
     if (window_gone) {
@@ -81,20 +100,24 @@ int watch_destroy(Display* display, Window window, long timeout_ms) {
     std::printf("watching\n");
     std::fflush(stdout);
     const long long deadline_ms = wall_clock_ms() + timeout_ms;
-    while (wait_for_event(display, deadline_ms)) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
-            std::printf("destroyed %lld\n", wall_clock_ms());
-            return EXIT_SUCCESS;
-        }
+    if (!wait_destroyed(display, window, deadline_ms)) {
+        std::fprintf(stderr, "x_window: window 0x%lx still there after %ld ms\n", window,
+                     timeout_ms);
+        return EXIT_FAILURE;
     }
-    std::fprintf(stderr, "x_window: window 0x%lx still there after %ld ms\n", window, timeout_ms);
-    return EXIT_FAILURE;
+    std::printf("destroyed %lld\n", wall_clock_ms());
+    std::fflush(stdout);
+    if (!wait_readable(process, deadline_ms)) {
+        std::fprintf(stderr, "x_window: process %d still runs after %ld ms\n", pid, timeout_ms);
+        return EXIT_FAILURE;
+    }
+    std::printf("ended %lld\n", wall_clock_ms());
+    close(process);
+    return EXIT_SUCCESS;
 }
 
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s close WINDOW | %s watch-destroy WINDOW TIMEOUT_MS\n", program,
+    std::fprintf(stderr, "usage: %s close WINDOW | %s watch-end WINDOW PID TIMEOUT_MS\n", program,
                  program);
     return EXIT_USAGE;
 }
@@ -102,9 +125,9 @@ int usage(const char* program) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
-    const bool watch = argc == 4 && std::strcmp(argv[1], "watch-destroy") == 0;
-    if (!close && !watch) {
+    const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool watching = argc == 5 && std::strcmp(argv[1], "watch-end") == 0;
+    if (!closing && !watching) {
         return usage(argv[0]);
     }
     Display* display = XOpenDisplay(nullptr);
@@ -114,8 +137,10 @@ int main(int argc, char* argv[]) {
     }
     XSetErrorHandler(note_missing_window);
     const Window window = std::strtoul(argv[2], nullptr, 0);
-    const int status = close ? send_close(display, window)
-                             : watch_destroy(display, window, std::strtol(argv[3], nullptr, 0));
+    const int status =
+        closing ? send_close(display, window)
+                : watch_end(display, window, static_cast<pid_t>(std::strtol(argv[3], nullptr, 0)),
+                            std::strtol(argv[4], nullptr, 0));
     XCloseDisplay(display);
     return status;
 }
