@@ -1,13 +1,13 @@
 # The end-to-end tests: the real game in a real X window (Xvfb), played with xdotool and checked
 # against screenshots composed from the game's own pictures.
 find_package(X11 REQUIRED)
-foreach(tool Xvfb xdotool xwininfo xdpyinfo import compare convert)
+foreach(tool Xvfb xdotool xwininfo import compare convert)
     find_program(WINDOW_TOOL_${tool} ${tool} REQUIRED)
 endforeach()
 
-# Sends the close request and watches for the window's end, as a window manager would.
-add_executable(x_window ${CMAKE_CURRENT_LIST_DIR}/window/x_window.cpp)
-target_link_libraries(x_window PRIVATE X11::X11)
+# Sends the close request, times the game's end and holds the game in a pause.
+add_executable(window_probe ${CMAKE_CURRENT_LIST_DIR}/window/probe.cpp)
+target_link_libraries(window_probe PRIVATE X11::X11)
 
 set(WINDOW_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/window)
 set(WINDOW_WORK ${CMAKE_CURRENT_BINARY_DIR}/window)
@@ -17,7 +17,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 # Each test starts its own X server and game, so the tests may run side by side.
 function(add_window_test name script argument)
     add_test(NAME ${name}
-        COMMAND ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:x_window>
+        COMMAND ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:window_probe>
                 ${WINDOW_WORK}/${name} ${argument})
     set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300)
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game with missing or broken data, played in a real window: one case per run, named by its
 # argument; `data.sh --list` prints the names of all cases.
-# Usage: data.sh GAME_DIR X_WINDOW_TOOL WORK_DIR CASE
+# Usage: data.sh GAME_DIR PROBE_TOOL WORK_DIR CASE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
@@ -132,7 +132,7 @@ if [[ $1 == --list ]]; then
     list_cases
     exit 0
 fi
-GAME_DIR=$(cd "$1" && pwd) X_WINDOW=$2 WORK=$3 CASE=$4
+GAME_DIR=$(cd "$1" && pwd) PROBE=$2 WORK=$3 CASE=$4
 start_display
 copy_game
 damage_data "$CASE"

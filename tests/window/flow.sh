@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game's screen flow played in a real window: one scenario per run, named by its argument.
-# Usage: flow.sh GAME_DIR X_WINDOW_TOOL WORK_DIR SCENARIO
+# Usage: flow.sh GAME_DIR PROBE_TOOL WORK_DIR SCENARIO
 set -euo pipefail
-GAME_DIR=$(cd "$1" && pwd) X_WINDOW=$2 WORK=$3 SCENARIO=$4
+GAME_DIR=$(cd "$1" && pwd) PROBE=$2 WORK=$3 SCENARIO=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 source "$here/screens.sh"

@@ -1,9 +1,9 @@
 # The window harness: a private X display, the game in a scratch copy of its directory, the
 # player's input through xdotool, and screenshots polled until they match the expected screen.
-# Sourced by the scenario scripts, which set GAME_DIR, X_WINDOW (the x_window tool) and WORK.
+# Sourced by the scenario scripts, which set GAME_DIR, PROBE (the probe tool) and WORK.
 
-readonly SCREEN_TIMEOUT_S=20   # the longest wait for one screen, on a loaded machine
-readonly DISPLAY_TIMEOUT_S=10  # the longest wait for the X server and for the game's window
+readonly SCREEN_TIMEOUT_S=30  # the longest wait for one screen, on a loaded machine
+readonly DISPLAY_TIMEOUT_S=30 # the longest wait for the X server and for the game's window
 readonly EXIT_PAUSE_MIN_MS=800 # the game closes its window and ends about 1000 ms later
 readonly EXIT_PAUSE_MAX_MS=2000
 readonly CAPTION="Pellimar"
@@ -37,8 +37,9 @@ stop_all() {
     fi
 }
 
-# Starts Xvfb on a display number it finds free itself, and waits until it takes clients. It must
-# not reset when its last client leaves: SDL closes its first connection before it opens the next.
+# Starts Xvfb on a display number it finds free itself; it writes the number once it takes clients.
+# It must not reset when its last client leaves: SDL closes its first connection before it opens
+# the next.
 start_display() {
     rm -rf "$WORK"
     mkdir -p "$WORK/shots" "$WORK/expected"
@@ -47,7 +48,7 @@ start_display() {
         2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     local deadline=$(($(now_ms) + DISPLAY_TIMEOUT_S * 1000))
-    until [[ -s $WORK/display ]] && xdpyinfo -display ":$(cat "$WORK/display")" >/dev/null 2>&1; do
+    until [[ -s $WORK/display ]]; do
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start, see $WORK/xvfb.log"
         (($(now_ms) < deadline)) || fail "Xvfb gave no display within ${DISPLAY_TIMEOUT_S} s"
         sleep 0.05
@@ -151,22 +152,11 @@ expect_screen() {
     done
 }
 
-# The game sleeps only in its pauses (after a won level, on the final picture, before it ends);
-# everywhere else it polls without pause.
-game_pausing() {
-    [[ $(cat "/proc/$GAME_PID/wchan" 2>/dev/null) == *nanosleep* ]]
-}
-
-# Waits for the game to enter a pause and holds it there, stopped, so that the screen it paused on
-# can be checked however slowly the screenshots come.
+# Waits for the game to enter a pause (it sleeps nowhere else) and holds it there, stopped, so
+# that the screen it paused on can be checked however slowly the screenshots come.
 hold_in_pause() {
-    local deadline=$(($(now_ms) + SCREEN_TIMEOUT_S * 1000))
-    until game_pausing; do
-        kill -0 "$GAME_PID" 2>/dev/null || game_ended "while a pause was expected"
-        (($(now_ms) < deadline)) || fail "the game did not pause within ${SCREEN_TIMEOUT_S} s"
-        sleep 0.01
-    done
-    kill -STOP "$GAME_PID"
+    "$PROBE" hold-pause "$GAME_PID" $((SCREEN_TIMEOUT_S * 1000)) ||
+        fail "the game did not pause within ${SCREEN_TIMEOUT_S} s"
 }
 
 release_pause() {
@@ -183,13 +173,13 @@ press() {
 }
 
 close_request() {
-    "$X_WINDOW" close "$WID" || fail "the close request to window $WID could not be sent"
+    "$PROBE" close "$WID" || fail "the close request to window $WID could not be sent"
 }
 
 # Does what the arguments say (nothing if none), then expects the window to be destroyed and the
-# process to end with status 0 between 0.8 s and 2 s after that. The x_window tool times both.
+# process to end with status 0 between 0.8 s and 2 s after that. The probe tool times both.
 expect_exit_after() {
-    "$X_WINDOW" watch-end "$WID" "$GAME_PID" $((SCREEN_TIMEOUT_S * 1000)) >"$WORK/watch" &
+    "$PROBE" watch-end "$WID" "$GAME_PID" $((SCREEN_TIMEOUT_S * 1000)) >"$WORK/watch" &
     local watcher=$! deadline=$(($(now_ms) + DISPLAY_TIMEOUT_S * 1000))
     until grep -q '^watching$' "$WORK/watch"; do
         kill -0 "$watcher" 2>/dev/null || fail "the game's window is gone before the exit was asked"

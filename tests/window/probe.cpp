@@ -1,4 +1,5 @@
-// Does to the game's window what a window manager would: asks it to close, or times its end.
+// What the window tests need beyond xdotool: a real close request, the timing of the game's end,
+// and holding the game in one of its pauses.
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -6,14 +7,19 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace {
 
 constexpr int ATOM_FORMAT = 32;
 constexpr int EXIT_USAGE = 2;
+constexpr std::chrono::milliseconds PAUSE_POLL{1};
 
 bool window_gone = false;
 
@@ -42,7 +48,7 @@ int send_close(Display* display, Window window) {
     XSendEvent(display, window, False, NoEventMask, &message);
     XSync(display, False);
     if (window_gone) {
-        std::fprintf(stderr, "x_window: window 0x%lx does not exist\n", window);
+        std::fprintf(stderr, "probe: window 0x%lx does not exist\n", window);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -88,27 +94,26 @@ bool wait_destroyed(Display* display, Window window, long long deadline_ms) {
 int watch_end(Display* display, Window window, pid_t pid, long timeout_ms) {
     const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
     if (process < 0) {
-        std::fprintf(stderr, "x_window: process %d: %s\n", pid, std::strerror(errno));
+        std::fprintf(stderr, "probe: process %d: %s\n", pid, std::strerror(errno));
         return EXIT_FAILURE;
     }
     XSelectInput(display, window, StructureNotifyMask);
     XSync(display, False);
     if (window_gone) {
-        std::fprintf(stderr, "x_window: window 0x%lx is already gone\n", window);
+        std::fprintf(stderr, "probe: window 0x%lx is already gone\n", window);
         return EXIT_FAILURE;
     }
     std::printf("watching\n");
     std::fflush(stdout);
     const long long deadline_ms = wall_clock_ms() + timeout_ms;
     if (!wait_destroyed(display, window, deadline_ms)) {
-        std::fprintf(stderr, "x_window: window 0x%lx still there after %ld ms\n", window,
-                     timeout_ms);
+        std::fprintf(stderr, "probe: window 0x%lx still there after %ld ms\n", window, timeout_ms);
         return EXIT_FAILURE;
     }
     std::printf("destroyed %lld\n", wall_clock_ms());
     std::fflush(stdout);
     if (!wait_readable(process, deadline_ms)) {
-        std::fprintf(stderr, "x_window: process %d still runs after %ld ms\n", pid, timeout_ms);
+        std::fprintf(stderr, "probe: process %d still runs after %ld ms\n", pid, timeout_ms);
         return EXIT_FAILURE;
     }
     std::printf("ended %lld\n", wall_clock_ms());
@@ -116,15 +121,48 @@ int watch_end(Display* display, Window window, pid_t pid, long timeout_ms) {
     return EXIT_SUCCESS;
 }
 
+// The kernel function the process's main thread waits in, or "" when the process is gone.
+std::string waiting_in(pid_t pid) {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string function;
+    std::getline(wchan, function);
+    return wchan ? function : "";
+}
+
+// Stops the process as soon as its main thread sleeps: the game sleeps only in its pauses, the
+// shortest of which lasts 800 ms, and a poll every millisecond cannot miss it.
+int hold_pause(pid_t pid, long timeout_ms) {
+    const long long deadline_ms = wall_clock_ms() + timeout_ms;
+    while (wall_clock_ms() < deadline_ms) {
+        if (kill(pid, 0) != 0) {
+            std::fprintf(stderr, "probe: process %d has ended\n", pid);
+            return EXIT_FAILURE;
+        }
+        if (waiting_in(pid).find("nanosleep") != std::string::npos) {
+            kill(pid, SIGSTOP);
+            return EXIT_SUCCESS;
+        }
+        std::this_thread::sleep_for(PAUSE_POLL);
+    }
+    std::fprintf(stderr, "probe: process %d did not pause within %ld ms\n", pid, timeout_ms);
+    return EXIT_FAILURE;
+}
+
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s close WINDOW | %s watch-end WINDOW PID TIMEOUT_MS\n", program,
-                 program);
+    std::fprintf(stderr,
+                 "usage: %s close WINDOW | %s watch-end WINDOW PID TIMEOUT_MS"
+                 " | %s hold-pause PID TIMEOUT_MS\n",
+                 program, program, program);
     return EXIT_USAGE;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 4 && std::strcmp(argv[1], "hold-pause") == 0) {
+        return hold_pause(static_cast<pid_t>(std::strtol(argv[2], nullptr, 0)),
+                          std::strtol(argv[3], nullptr, 0));
+    }
     const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool watching = argc == 5 && std::strcmp(argv[1], "watch-end") == 0;
     if (!closing && !watching) {
@@ -132,7 +170,7 @@ int main(int argc, char* argv[]) {
     }
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "x_window: cannot open the display\n");
+        std::fprintf(stderr, "probe: cannot open the display\n");
         return EXIT_FAILURE;
     }
     XSetErrorHandler(note_missing_window);
