@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -160,6 +161,23 @@ void push_action(std::uint8_t byte) {
     SDL_PushEvent(&e);
 }
 
+// One event byte after another: in the menu only the Start click counts; in a level each byte is
+// queued and, unless it asks to wait for more, a step of the flow follows.
+void play_events(const std::uint8_t* begin, const std::uint8_t* end) {
+    for (const std::uint8_t* byte = begin; byte != end; byte++) {
+        if (!in_level()) {
+            if (is_start_click(*byte)) {
+                start_game(1);
+            }
+            continue;
+        }
+        push_action(*byte);
+        if ((*byte & QUEUE_ONLY) == 0) {
+            step_flow();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -178,30 +196,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) {
         return 0;
     }
-    const auto first_level = static_cast<short>(1 + data[0] % NUMAR_NIVELURI);
-    const std::uint8_t* level_begin = data + 1;
     const std::uint8_t* end = data + size;
-    const std::uint8_t* level_end = level_begin;
-    while (level_end != end && *level_end != SEPARATOR) {
-        level_end++;
-    }
+    const std::uint8_t* level_end = std::find(data + 1, end, SEPARATOR);
     enter_game_dir();
-    write_level_file(level_begin, static_cast<std::size_t>(level_end - level_begin));
+    write_level_file(data + 1, static_cast<std::size_t>(level_end - (data + 1)));
     clear_play_state();
     escape = 1;
-    start_game(first_level);
-    for (const std::uint8_t* key = level_end == end ? end : level_end + 1; key != end; key++) {
-        if (!in_level()) {
-            if (is_start_click(*key)) {
-                start_game(1);
-            }
-            continue;
-        }
-        push_action(*key);
-        if ((*key & QUEUE_ONLY) == 0) {
-            step_flow();
-        }
-    }
+    start_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
+    play_events(level_end == end ? end : level_end + 1, end);
     fin.close();
     leave_game_dir();
     return 0;
