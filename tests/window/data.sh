@@ -10,6 +10,7 @@ source "$here/player.sh"
 
 readonly TOKEN_LINE=36      # level 2, row 11: its first code, a floor cell, becomes a word
 readonly SHORT_FILE_LINES=51 # two whole levels and three rows of the third
+readonly TRUNCATED_BYTES=4096 # the header and the first rows of a 1024x768 picture
 
 list_cases() {
     local name
@@ -111,7 +112,8 @@ damage_data() {
             ;;
         truncated-picture)
             BROKEN=(menu_background)
-            head -c 4096 "$GAME_DIR/images/menu_background.bmp" >"$pictures/menu_background.bmp"
+            head -c "$TRUNCATED_BYTES" "$GAME_DIR/images/menu_background.bmp" \
+                >"$pictures/menu_background.bmp"
             ;;
         levels-missing) rm "$levels" && VISIT=(visit_without_levels) ;;
         levels-empty) : >"$levels" && VISIT=(visit_without_levels) ;;

@@ -6,6 +6,8 @@ readonly SCREEN_TIMEOUT_S=30  # the longest wait for one screen, on a loaded mac
 readonly DISPLAY_TIMEOUT_S=30 # the longest wait for the X server and for the game's window
 readonly EXIT_PAUSE_MIN_MS=800 # the game closes its window and ends about 1000 ms later
 readonly EXIT_PAUSE_MAX_MS=2000
+readonly POLL_S=0.05       # between two looks at the window, the X server or the level file
+readonly QUICK_POLL_S=0.01 # while the probe tool gets ready
 readonly CAPTION="Pellimar"
 readonly WINDOW_SIZE="1024x768"
 
@@ -51,9 +53,10 @@ start_display() {
     until [[ -s $WORK/display ]]; do
         kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start, see $WORK/xvfb.log"
         (($(now_ms) < deadline)) || fail "Xvfb gave no display within ${DISPLAY_TIMEOUT_S} s"
-        sleep 0.05
+        sleep "$POLL_S"
     done
-    export DISPLAY=":$(cat "$WORK/display")"
+    DISPLAY=":$(cat "$WORK/display")"
+    export DISPLAY
 }
 
 game_ended() {
@@ -77,7 +80,7 @@ start_game() {
     until WID=$(xdotool search --name "^${CAPTION}\$" 2>/dev/null | head -n 1) && [[ -n $WID ]]; do
         kill -0 "$GAME_PID" 2>/dev/null || game_ended "before its window appeared"
         (($(now_ms) < deadline)) || fail "no window captioned '$CAPTION' within ${DISPLAY_TIMEOUT_S} s"
-        sleep 0.05
+        sleep "$POLL_S"
     done
     local name size
     name=$(xdotool getwindowname "$WID")
@@ -148,7 +151,7 @@ expect_screen() {
             shoot "$shot"
             fail "expected the $name screen ($reference); $DIFFERING pixels differed, last screenshot: $shot"
         fi
-        sleep 0.05
+        sleep "$POLL_S"
     done
 }
 
@@ -184,7 +187,7 @@ expect_exit_after() {
     until grep -q '^watching$' "$WORK/watch"; do
         kill -0 "$watcher" 2>/dev/null || fail "the game's window is gone before the exit was asked"
         (($(now_ms) < deadline)) || fail "the window watcher did not start"
-        sleep 0.01
+        sleep "$QUICK_POLL_S"
     done
     "$@"
     wait "$watcher" || fail "the game did not close its window and end within ${SCREEN_TIMEOUT_S} s"
@@ -205,7 +208,7 @@ expect_stderr_lines() {
     local want=$1 deadline=$(($(now_ms) + SCREEN_TIMEOUT_S * 1000))
     until (($(wc -l <"$WORK/stderr") >= want)); do
         (($(now_ms) < deadline)) || fail "expected $want lines on stderr, got: $(cat "$WORK/stderr")"
-        sleep 0.05
+        sleep "$POLL_S"
     done
     (($(wc -l <"$WORK/stderr") == want)) || fail "expected $want lines on stderr, got: $(cat "$WORK/stderr")"
 }

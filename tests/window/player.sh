@@ -123,6 +123,6 @@ wait_for_level_file_closed() {
     local deadline=$(($(now_ms) + SCREEN_TIMEOUT_S * 1000))
     while level_file_open; do
         (($(now_ms) < deadline)) || fail "the level file was not closed after Esc"
-        sleep 0.05
+        sleep "$POLL_S"
     done
 }
