@@ -14,12 +14,14 @@ set(WINDOW_WORK ${CMAKE_CURRENT_BINARY_DIR}/window)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${WINDOW_SCRIPTS}/data.sh ${WINDOW_SCRIPTS}/screens.sh)
 
-# Each test starts its own X server and game, so the tests may run side by side.
+# Each test starts its own X server and game.
 function(add_window_test name script argument)
     add_test(NAME ${name}
         COMMAND ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:window_probe>
                 ${WINDOW_WORK}/${name} ${argument})
-    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300)
+    # The game polls without pause and keeps a core busy; timings and screens stay dependable
+    # only when no other game or valgrind run competes for the processor.
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300 RESOURCE_LOCK busy_processor)
 endfunction()
 
 foreach(scenario menus_and_play final_picture exit_button)
