@@ -1,8 +1,6 @@
 // The board: the grids of walls, boxes and targets, and the counters and flags of play.
 #pragma once
 
-#include <SDL.h>
-
 // The board's geometry: 24 rows of 32 square cells of 32 pixels, filling the window exactly.
 constexpr int BOARD_ROWS = 24;
 constexpr int BOARD_COLS = 32;

@@ -6,11 +6,7 @@
 
 #include <string>
 
-// The window.
-constexpr int WINDOW_WIDTH = 1024;
-constexpr int WINDOW_HEIGHT = 768;
-constexpr int WINDOW_BPP = 32;
-constexpr char WINDOW_CAPTION[] = "Pellimar";
+#include "shell/window.h"
 
 // The one font: only the instructions screen renders text with it.
 constexpr char FONT_FILE[] = "fonts/arial.ttf";

@@ -3,19 +3,22 @@
 
 #include <array>
 
+#include "play/board.h"
+#include "play/level.h"
+
 namespace levels {
 
-constexpr int kRows = 24;              // board height in cells
-constexpr int kCols = 32;              // board width in cells
-constexpr int kCells = kRows * kCols;  // cells of one level in the game's file
-constexpr int kLevelCount = 10;        // levels the game reads from its file
+constexpr int kRows = BOARD_ROWS;            // board height in cells
+constexpr int kCols = BOARD_COLS;            // board width in cells
+constexpr int kCells = kRows * kCols;        // cells of one level in the game's file
+constexpr int kLevelCount = NUMAR_NIVELURI;  // levels the game reads from its file
 
 // The cell codes of the game's level file.
-constexpr int kFloor = 0;
-constexpr int kWall = 1;
-constexpr int kBox = 2;
-constexpr int kTarget = 3;
-constexpr int kMan = 4;
+constexpr int kFloor = COD_PODEA;
+constexpr int kWall = COD_ZID;
+constexpr int kBox = COD_CUTIE;
+constexpr int kTarget = COD_CENTRU;
+constexpr int kMan = COD_OM;
 constexpr int kLastCode = kMan;
 
 // One level laid out on the board: a cell code per cell, indexed [row][column].
