@@ -42,16 +42,42 @@ TEST_F(LevelTest, EachCodeIsStoredAndDrawnByItsKind) {
     EXPECT_TRUE(cell_shows(1, 2, {fundal, cutie}));
     EXPECT_TRUE(cell_shows(1, 3, {centru}));
     EXPECT_TRUE(cell_shows(2, 1, {fundal}));
-    // The man is drawn alone, over what the window showed before (his corners are transparent);
-    // a cell with an unknown code is not drawn at all.
+    // The man stands on the floor tile, whatever the window showed in his cell before; a cell
+    // with an unknown code is not drawn at all.
+    EXPECT_TRUE(cell_shows(1, 1, {fundal, omulet}));
     const Uint32 before = SDL_MapRGB(screen->format, 1, 2, 3);
-    const int middle = CELL_SIZE / 2;
-    EXPECT_EQ(pixel_at(screen, CELL_SIZE, CELL_SIZE), before);
-    EXPECT_EQ(pixel_at(screen, CELL_SIZE + middle, CELL_SIZE + middle),
-              pixel_at(omulet, middle, middle));
-    EXPECT_EQ(pixel_at(screen, 2 * CELL_SIZE + 2 * CELL_SIZE / 3, 2 * CELL_SIZE + middle), before);
-    // Presentations: one after every wall, box and target cell.
-    EXPECT_EQ(flip_count, 14 + 1 + 1);
+    EXPECT_EQ(pixel_at(screen, 2 * CELL_SIZE + 2 * CELL_SIZE / 3, 2 * CELL_SIZE + CELL_SIZE / 2),
+              before);
+}
+
+TEST_F(LevelTest, ALevelIsPresentedAfterEachWallBoxAndTargetAndOnceWhole) {
+    const struct {
+        const char* what;
+        Level level;
+        int flips;
+    } cases[] = {
+        {"walls, a box and a target", SMALL, 14 + 1 + 1 + 1},
+        {"floor and the man only", level_from({"@"}, 5, 5), 1},
+        {"the last wall in the board's last cell",
+         level_from({"#"}, BOARD_ROWS - 1, BOARD_COLS - 1), 1 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_seams();
+        ASSERT_TRUE(load_levels({c.level}));
+        EXPECT_EQ(flip_count, c.flips);
+    }
+}
+
+TEST_F(LevelTest, TheLastPresentationShowsTheWholeLevel) {
+    fill_screen(1, 2, 3);
+    const Level level = level_from({"#####", "#@$.#", "#####"}, 2, 2);
+    bool whole = false;
+    on_flip = [&] {
+        whole = cell_shows(BOARD_ROWS - 1, 0, {fundal}) && cell_shows(3, 3, {fundal, omulet});
+    };
+    ASSERT_TRUE(load_levels({level}));
+    EXPECT_TRUE(whole) << "the floor below the level and the man are on the presented frame";
 }
 
 TEST_F(LevelTest, TheLastOfSeveralMenIsTheManAndTheOthersAreFloor) {
@@ -105,11 +131,12 @@ TEST_F(LevelTest, AFileThatCannotBeReadFailsTheLoading) {
     const struct {
         const char* what;
         std::string text;
+        int flips;
     } cases[] = {
-        {"empty", ""},
-        {"short", whole.substr(0, whole.size() / 2)},
-        {"a word", "1 1 1 wall 1"},
-        {"beyond 16 bits", "1 1 40000 1"},
+        {"empty", "", 0},
+        {"short", whole.substr(0, whole.size() / 2), 14 + 1 + 1},
+        {"a word", "1 1 1 wall 1", 3},
+        {"beyond 16 bits", "1 1 40000 1", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +145,7 @@ TEST_F(LevelTest, AFileThatCannotBeReadFailsTheLoading) {
         clear_seams();
         EXPECT_FALSE(incarca_nivel());
         const int flips = flip_count;
+        EXPECT_EQ(flips, c.flips) << "the cells read before the failure, and no whole level";
         EXPECT_FALSE(incarca_nivel()) << "the stream stays failed";
         EXPECT_EQ(flip_count, flips) << "nothing is drawn after a failed read";
     }

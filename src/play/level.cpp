@@ -48,6 +48,7 @@ void pune_celula() {
             centre[i][j] = COD_CENTRU;
             break;
         case COD_OM:
+            apply_surface(x, y, fundal, screen);
             apply_surface(x, y, omulet, screen);
             xom = j;
             yom = i;
@@ -77,5 +78,7 @@ bool incarca_nivel() {
             pune_celula();
         }
     }
+    // The floor cells after the last wall, box or target are drawn but not yet shown.
+    SDL_Flip(screen);
     return true;
 }

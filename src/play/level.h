@@ -12,6 +12,6 @@ constexpr short NUMAR_NIVELURI = 10;
 extern std::ifstream fin;
 
 // Reads the next level from fin into the grids and draws it, presenting after every wall, box
-// and target cell. Reopens the file first when escape is set. False as soon as a read fails;
-// nothing more is read or drawn then.
+// and target cell and once more when the whole level is drawn. Reopens the file first when
+// escape is set. False as soon as a read fails; nothing more is read, drawn or presented then.
 bool incarca_nivel();

@@ -27,7 +27,8 @@ readonly KEYED_PICTURES=" box omulet om_sus om_jos om_dreapta om_stanga "
 
 # The test levels: the man's row and column and the arrow that solves the level in two pushes.
 # The box stands one cell ahead of him, its target three cells ahead and a wall four cells ahead.
-# Every level also has a wall in its last cell, so the whole level is presented as it loads.
+# Every cell after that wall is floor, so each level is on screen whole only through the
+# presentation that ends its loading.
 readonly LEVELS=("3 3 Right" "4 20 Down" "10 28 Left" "20 6 Up" "6 10 Right"
     "8 14 Down" "15 25 Left" "22 16 Up" "12 4 Right" "2 29 Down")
 declare -rA STEP_ROW=([Up]=-1 [Down]=1 [Left]=0 [Right]=0)
@@ -44,8 +45,7 @@ layout_level() {
     dc=${STEP_COL[$key]}
     LAYOUT=(["$row,$col"]=$CODE_MAN ["$((row + dr)),$((col + dc))"]=$CODE_BOX
         ["$((row + 3 * dr)),$((col + 3 * dc))"]=$CODE_TARGET
-        ["$((row + 4 * dr)),$((col + 4 * dc))"]=$CODE_WALL
-        ["$((ROWS - 1)),$((COLS - 1))"]=$CODE_WALL)
+        ["$((row + 4 * dr)),$((col + 4 * dc))"]=$CODE_WALL)
 }
 
 solving_key() {
@@ -160,8 +160,8 @@ MAN_ROW=0 MAN_COL=0 START_ROW=0 START_COL=0
 FACING_PICTURE=""
 LEVEL=0
 
-# A level loading: floor everywhere, a wall, box, target or man in the special cells; the man's
-# picture is keyed over what the window held in his cell before.
+# A level loading: floor everywhere, a wall, box, target or man in the special cells; the man
+# stands on the floor tile.
 load_level() {
     LEVEL=$1
     layout_level "$LEVEL"
@@ -174,7 +174,7 @@ load_level() {
             "$CODE_WALL") keep_cell "$row" "$col" && draw_cell wall "$row" "$col" && WALLS[$cell]=1 ;;
             "$CODE_BOX") draw_cell box "$row" "$col" && BOXES[$cell]=1 ;;
             "$CODE_TARGET") keep_cell "$row" "$col" && draw_cell centru "$row" "$col" && TARGETS[$cell]=1 ;;
-            "$CODE_MAN") keep_cell "$row" "$col" && draw_cell omulet "$row" "$col" &&
+            "$CODE_MAN") draw_cell omulet "$row" "$col" &&
                 MAN_ROW=$row MAN_COL=$col START_ROW=$row START_COL=$col ;;
         esac
     done
