@@ -21,7 +21,7 @@ float x, y;      // the position of the last left click in the menu
 // Takes the menu's events until the queue is empty, or until Start, Exit or the close request,
 // which leave the events behind them queued for the next screen.
 void citeste_meniul() {
-    while (SDL_PollEvent(&event)) {
+    while (ia_evenimentul()) {
         if (event.type == SDL_QUIT) {
             quit = quit_menu = true;
             return;
@@ -91,6 +91,7 @@ int main(int argc, char* args[]) {
             termjoc = false;
             nivel = 1;
             citeste_meniul();
+            asteapta_evenimentul();
         }
         if (quit) {
             clean_up();

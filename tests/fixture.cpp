@@ -120,6 +120,7 @@ void clear_play_state() {
     }
     xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = escape = nivel = element = 0;
     termjoc = false;
+    eveniment_luat = false;
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ if(NOT PELLIMAR_SANITIZE)
     add_test(NAME leak COMMAND ${VALGRIND} --tool=memcheck --leak-check=full
         --errors-for-leak-kinds=definite,indirect --error-exitcode=1
         --suppressions=${CMAKE_CURRENT_LIST_DIR}/leak/sdl.supp $<TARGET_FILE:leak_session>)
-    set_tests_properties(leak PROPERTIES LABELS leak ENVIRONMENT "${DUMMY_SDL}"
-        RESOURCE_LOCK busy_processor)
+    set_tests_properties(leak PROPERTIES LABELS leak ENVIRONMENT "${DUMMY_SDL}")
 endif()
 
 # The fuzz target, built in a configuration of its own with clang: tests/fuzz/run makes and runs it.

@@ -2,12 +2,15 @@
 #include "seams.h"
 
 #include <SDL_ttf.h>
+#include <poll.h>
 
 #include <set>
 
 int flip_count = 0;
 std::vector<Uint32> delays;
 std::function<void()> on_flip;
+std::vector<int> waits;
+std::function<void()> on_wait;
 
 namespace {
 
@@ -29,6 +32,8 @@ void clear_seams() {
     flip_count = 0;
     delays.clear();
     on_flip = nullptr;
+    waits.clear();
+    on_wait = nullptr;
 }
 
 std::size_t live_surfaces() {
@@ -53,6 +58,15 @@ int __wrap_SDL_Flip(SDL_Surface* surface) {
 
 void __wrap_SDL_Delay(Uint32 ms) {
     delays.push_back(ms);
+}
+
+// The game waits for input only through poll; the wait ends at once, as if its bound had passed.
+int __wrap_poll(pollfd*, nfds_t, int timeout_ms) {
+    waits.push_back(timeout_ms);
+    if (on_wait) {
+        on_wait();
+    }
+    return 0;
 }
 
 SDL_Surface* __wrap_SDL_LoadBMP_RW(SDL_RWops* src, int freesrc) {

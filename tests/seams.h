@@ -1,5 +1,5 @@
-// Linker seams over SDL: presentations and pauses are counted, pauses never sleep, and the
-// surfaces the game creates are tracked until they are freed.
+// Linker seams over SDL: presentations, pauses and waits for input are counted, none of them
+// sleeps, and the surfaces the game creates are tracked until they are freed.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +14,10 @@ extern int flip_count;
 extern std::vector<Uint32> delays;
 // Called at every SDL_Flip when set, before the flip is passed on.
 extern std::function<void()> on_flip;
+// The bounds, in milliseconds, of the waits for input since the last clear_seams; no wait sleeps.
+extern std::vector<int> waits;
+// Called at every wait for input when set, so that a test can queue what arrives meanwhile.
+extern std::function<void()> on_wait;
 
 void clear_seams();
 // Surfaces made by loading, converting or rendering that have not been freed yet.

@@ -14,14 +14,20 @@ set(WINDOW_WORK ${CMAKE_CURRENT_BINARY_DIR}/window)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${WINDOW_SCRIPTS}/data.sh ${WINDOW_SCRIPTS}/screens.sh)
 
+# The library path of the other SDL 1.2 library (scripts/sdl12-compat prints it): when set, every
+# window test runs a second time with the same game loading that library instead.
+set(PELLIMAR_SDL12_COMPAT_PATH "" CACHE STRING "LD_LIBRARY_PATH that loads sdl12-compat")
+
 # Each test starts its own X server and game.
 function(add_window_test name script argument)
-    add_test(NAME ${name}
-        COMMAND ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:window_probe>
-                ${WINDOW_WORK}/${name} ${argument})
-    # The game polls without pause and keeps a core busy; timings and screens stay dependable
-    # only when no other game or valgrind run competes for the processor.
-    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300 RESOURCE_LOCK busy_processor)
+    set(command ${WINDOW_SCRIPTS}/${script} ${GAME_DIR} $<TARGET_FILE:window_probe>)
+    add_test(NAME ${name} COMMAND ${command} ${WINDOW_WORK}/${name} ${argument})
+    set_tests_properties(${name} PROPERTIES LABELS window TIMEOUT 300)
+    if(PELLIMAR_SDL12_COMPAT_PATH)
+        add_test(NAME compat_${name} COMMAND ${command} ${WINDOW_WORK}/compat_${name} ${argument})
+        set_tests_properties(compat_${name} PROPERTIES LABELS window_compat TIMEOUT 300
+            ENVIRONMENT "LD_LIBRARY_PATH=${PELLIMAR_SDL12_COMPAT_PATH}")
+    endif()
 endfunction()
 
 foreach(scenario menus_and_play final_picture exit_button)

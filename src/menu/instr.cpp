@@ -9,7 +9,7 @@ namespace {
 
 // Drains the queue; true when a right click was taken, which leaves what is queued behind it.
 bool asteapta_click_dreapta() {
-    while (SDL_PollEvent(&event)) {
+    while (ia_evenimentul()) {
         if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_RIGHT) {
             return true;
         }
@@ -32,6 +32,9 @@ void instr() {
         termina = asteapta_click_dreapta();
         if (keystates[SDLK_ESCAPE] != 0) {
             termina = true;
+        }
+        if (!termina) {
+            asteapta_evenimentul();
         }
     }
     release_image(background_instr);

@@ -79,5 +79,6 @@ bool joaca_tura() {
 
 void joaca_nivel() {
     while (joaca_tura()) {
+        asteapta_evenimentul();
     }
 }

@@ -98,7 +98,7 @@ void impinge(int ahead_row, int ahead_col, int beyond_row, int beyond_col) {
 void citeste_tastele() {
     dirx = 0;
     diry = 0;
-    while (SDL_PollEvent(&event)) {
+    while (ia_evenimentul()) {
         if (event.type == SDL_KEYDOWN) {
             trateaza_tasta(event.key.keysym.sym);
         }

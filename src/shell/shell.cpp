@@ -1,8 +1,12 @@
 // The platform layer: starting and stopping SDL, loading and drawing pictures.
 #include "shell/shell.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
+
 SDL_Surface* screen = nullptr;
 SDL_Event event;
+bool eveniment_luat = false;
 Uint8* keystates = SDL_GetKeyState(nullptr);
 TTF_Font* font = nullptr;
 
@@ -31,7 +35,48 @@ constexpr Uint8 KEY_RED = 255;
 constexpr Uint8 KEY_GREEN = 0;
 constexpr Uint8 KEY_BLUE = 255;
 
+// The descriptor of the display connection that SDL reads its events from, or -1 when the video
+// driver has none that the game can wait on.
+int conexiunea_afisajului() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) {
+        return -1;
+    }
+    return ConnectionNumber(info.info.x11.display);
+}
+
+// Moves what the display sent into SDL's queue, then tells whether the queue is still empty.
+bool coada_goala() {
+    SDL_Event next;
+    SDL_PumpEvents();
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) <= 0;
+}
+
 }  // namespace
+
+bool ia_evenimentul() {
+    if (SDL_PollEvent(&event) == 0) {
+        return false;
+    }
+    eveniment_luat = true;
+    return true;
+}
+
+// SDL has read everything the connection held when its queue was found empty, so the
+// connection becomes readable exactly when new input arrives.
+void asteapta_evenimentul() {
+    if (eveniment_luat) {
+        eveniment_luat = false;
+        return;
+    }
+    if (!coada_goala()) {
+        return;
+    }
+    // Without a connection (fd -1) poll only sleeps out the bound.
+    pollfd conexiune = {conexiunea_afisajului(), POLLIN, 0};
+    poll(&conexiune, 1, ASTEPTARE_MAXIMA_MS);
+}
 
 SDL_Surface* load_image(std::string filename) {
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromFile(filename.c_str(), "rb"), 1);

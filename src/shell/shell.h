@@ -15,10 +15,17 @@ constexpr int FONT_SIZE = 20;
 // The pause between the end of the flow and the end of the program, in milliseconds.
 constexpr Uint32 EXIT_PAUSE_MS = 1000;
 
+// The longest a screen's loop sleeps while no event comes, in milliseconds. Any input wakes it
+// at once; the bound is only a safety net for events that reach SDL by another way.
+constexpr int ASTEPTARE_MAXIMA_MS = 100;
+
 // The window's surface; set by init, never released by the game.
 extern SDL_Surface* screen;
 // The one event record every screen polls into.
 extern SDL_Event event;
+// True when an event was taken from the queue since the loops last waited; set by
+// ia_evenimentul, cleared by asteapta_evenimentul.
+extern bool eveniment_luat;
 // SDL's key-state table, fetched before main; SDL refreshes it while events are polled.
 extern Uint8* keystates;
 // The font opened at start-up, or null when it did not open; closed by clean_up.
@@ -58,6 +65,11 @@ SDL_Surface* load_keyed_image(const std::string& filename);
 void release_image(SDL_Surface*& picture);
 // Copies the whole of source onto destination with its top-left corner at (x, y).
 void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination);
+// Takes the next queued event into event; false when the queue is empty.
+bool ia_evenimentul();
+// Ends a pass of a screen's loop: at once when the pass took an event, since what it did may
+// call for another pass; otherwise sleeps until an event is queued, or ASTEPTARE_MAXIMA_MS.
+void asteapta_evenimentul();
 // Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails.
 bool init();
 // Opens the font and loads the play pictures, as the start-up sequence does after init.

@@ -82,6 +82,7 @@ start_game() {
         (($(now_ms) < deadline)) || fail "no window captioned '$CAPTION' within ${DISPLAY_TIMEOUT_S} s"
         sleep "$POLL_S"
     done
+    expect_sdl_library
     local name size
     name=$(xdotool getwindowname "$WID")
     [[ $name == "$CAPTION" ]] || fail "window caption is '$name', expected '$CAPTION'"
@@ -89,6 +90,15 @@ start_game() {
     [[ $size == "$WINDOW_SIZE" ]] || fail "window is $size, expected $WINDOW_SIZE"
     # Without a window manager the keyboard follows the pointer: keep it over the window.
     xdotool mousemove --window "$WID" 0 0
+}
+
+# With a library path set, the game must have loaded its SDL 1.2 library from that path.
+expect_sdl_library() {
+    [[ -n ${LD_LIBRARY_PATH:-} ]] || return 0
+    local loaded
+    loaded=$(awk '$6 ~ /libSDL-1\.2\.so/ {print $6; exit}' "/proc/$GAME_PID/maps")
+    [[ -n $loaded && :$LD_LIBRARY_PATH: == *:"$(dirname "$loaded")":* ]] ||
+        fail "the game loaded SDL 1.2 from '$loaded', not from $LD_LIBRARY_PATH"
 }
 
 # The number of pixels that differ between two pictures of the same size.
