@@ -9,10 +9,11 @@ source "$(dirname "$0")/common.sh"
 readonly SKIPPED=77 # the status ctest counts as a skipped test
 readonly PACKAGE=pellimar
 readonly DESKTOP_ENTRY=usr/share/applications/pellimar.desktop
-readonly METAINFO=usr/share/metainfo/org.pellimar.Pellimar.metainfo.xml
+readonly METAINFO=usr/share/metainfo/org.pellimar.pellimar.metainfo.xml
 readonly MANUAL=usr/share/man/man6/pellimar.6.gz
 readonly INSTALLED_DATA=/usr/share/games/pellimar
 readonly INSTALLED_LAUNCHER=/usr/games/pellimar
+readonly DEFAULT_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games # a new login's
 readonly APT_LOCK_WAIT_S=300 # another apt run on the machine holds the lock for that long at most
 # Control fields: each must hold the words given.
 declare -rA CONTROL=([Package]=pellimar [Version]=1.0.0 [Architecture]=amd64 [Section]=games
@@ -115,6 +116,14 @@ play_installed() {
     expect_exit_after click_button "$EXIT_Y"
 }
 
+# The desktop entry's command, looked up as a desktop looks it up, is the installed launcher.
+expect_desktop_command() {
+    local command found
+    command=$(sed -n 's/^Exec=//p' "/$DESKTOP_ENTRY")
+    found=$(PATH=$DEFAULT_PATH command -v "$command") || fail "'$command' is not on $DEFAULT_PATH"
+    [[ $found == "$INSTALLED_LAUNCHER" ]] || fail "'$command' is $found, not $INSTALLED_LAUNCHER"
+}
+
 install_for_real() {
     if (($(id -u) != 0)); then
         echo "the real install needs root: skipped"
@@ -125,6 +134,7 @@ install_for_real() {
     note_present_paths
     apt install "$DEB" || fail "apt-get install failed, see $WORK/apt.log"
     dpkg-query -L "$PACKAGE" >"$WORK/listed"
+    expect_desktop_command
     play_installed
     apt purge "$PACKAGE" || fail "apt-get purge failed, see $WORK/apt.log"
     ! known_to_dpkg || fail "dpkg still knows $PACKAGE after the purge"
