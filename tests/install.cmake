@@ -27,7 +27,8 @@ function(add_package_test case)
         COMMAND ${INSTALL_SCRIPTS}/package.sh ${PACKAGE_FILE} $<TARGET_FILE:window_probe>
                 ${INSTALL_WORK}/${case} ${case})
     set_tests_properties(package_${case} PROPERTIES LABELS install TIMEOUT 300
-        FIXTURES_REQUIRED package SKIP_RETURN_CODE ${INSTALL_SKIP_STATUS})
+        FIXTURES_REQUIRED package SKIP_RETURN_CODE ${INSTALL_SKIP_STATUS}
+        ENVIRONMENT PELLIMAR_VERSION=${PROJECT_VERSION})
 endfunction()
 
 add_package_test(contents)

@@ -2,7 +2,6 @@
 #include "icon.h"
 
 #include "canvas.h"
-#include "layout.h"
 #include "palette.h"
 #include "tiles.h"
 
@@ -39,7 +38,7 @@ SDL_Surface* make_icon_cell() {
 }
 
 SDL_Surface* icon_at(const SDL_Surface* cell, int size) {
-    const int factor = size * kBlock / kCell;
+    const int factor = size / kIconSizeStep;
     SDL_Surface* big = new_canvas(size * kBlock, size * kBlock, kBlack);
     stamp(big, cell, 0, 0, factor);
     SDL_Surface* icon = halved(big);
