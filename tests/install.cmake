@@ -36,4 +36,5 @@ add_package_test(lintian)
 add_package_test(metadata)
 # It installs into /usr, plays the installed game in a window and purges the package.
 add_package_test(install)
-set_tests_properties(package_install PROPERTIES LABELS "install;window" RESOURCE_LOCK busy_processor)
+set_tests_properties(package_install PROPERTIES LABELS "install;window"
+    RESOURCE_LOCK busy_processor)

@@ -16,8 +16,8 @@ readonly INSTALLED_LAUNCHER=/usr/games/pellimar
 readonly DEFAULT_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games # a new login's
 readonly APT_LOCK_WAIT_S=300 # another apt run on the machine holds the lock for that long at most
 # Control fields: each must hold the words given; the version is the project's, from the build.
-declare -rA CONTROL=([Package]=pellimar [Version]=$PELLIMAR_VERSION [Architecture]=amd64 [Section]=games
-    [Depends]="fonts-liberation libsdl1.2debian libsdl-ttf2.0-0 libc6 libstdc++6")
+declare -rA CONTROL=([Package]=pellimar [Version]=$PELLIMAR_VERSION [Architecture]=amd64
+    [Section]=games [Depends]="fonts-liberation libsdl1.2debian libsdl-ttf2.0-0 libc6 libstdc++6")
 
 contents() {
     deb_table "$DEB" >"$WORK/files"
