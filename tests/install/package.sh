@@ -130,6 +130,7 @@ install_for_real() {
         exit "$SKIPPED"
     fi
     ! known_to_dpkg || fail "$PACKAGE is installed already: this test would remove it"
+    start_display
     trap finish EXIT
     note_present_paths
     apt install "$DEB" || fail "apt-get install failed, see $WORK/apt.log"
@@ -148,7 +149,7 @@ case $CASE in
     contents) contents ;;
     lintian) lint ;;
     metadata) metadata ;;
-    install) start_display && install_for_real ;;
+    install) install_for_real ;;
     *) fail "unknown case '$CASE'" ;;
 esac
 echo "PASS: package $CASE"
