@@ -40,7 +40,7 @@ deb_table() {
 # Fails with the differences when the table in the file is not the expected one.
 expect_table() {
     local table=$1 what=$2
-    diff -u "$FILE_TABLE" "$table" >"$table.diff" ||
+    diff -u <(grep -v '^#' "$FILE_TABLE") "$table" >"$table.diff" ||
         fail "$what differs from the expected file table:"$'\n'"$(cat "$table.diff")"
     echo "$what: $(wc -l <"$table") files as expected"
 }
