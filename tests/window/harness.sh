@@ -71,10 +71,13 @@ copy_game() {
     cp -r "$GAME_DIR" "$WORK/game"
 }
 
-# Runs the game in its scratch directory and waits for its window, which must be the size of the
-# board and carry the game's caption. No sound card is assumed: SDL's audio goes to its dummy.
+# Runs the game in its scratch directory, or the command given from the folder given, and waits
+# for its window, which must be the size of the board and carry the game's caption. A command
+# must end by running the game in its own process (exec). No sound card is assumed: SDL's audio
+# goes to its dummy.
 start_game() {
-    (cd "$WORK/game" && SDL_AUDIODRIVER=dummy exec ./pellimar >"$WORK/stdout" 2>"$WORK/stderr") &
+    local folder=${1:-$WORK/game} command=${2:-./pellimar}
+    (cd "$folder" && SDL_AUDIODRIVER=dummy exec "$command" >"$WORK/stdout" 2>"$WORK/stderr") &
     GAME_PID=$!
     local deadline=$(($(now_ms) + DISPLAY_TIMEOUT_S * 1000))
     until WID=$(xdotool search --name "^${CAPTION}\$" 2>/dev/null | head -n 1) && [[ -n $WID ]]; do

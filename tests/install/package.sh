@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The Debian package, one check per run, named by its argument: its contents, lintian, its
+# metadata, and a real install into /usr with the game started and the package purged.
+# Usage: package.sh DEB PROBE_TOOL WORK_DIR CASE
+set -euo pipefail
+DEB=$1 PROBE=$2 WORK=$3 CASE=$4
+source "$(dirname "$0")/common.sh"
+
+readonly SKIPPED=77 # the status ctest counts as a skipped test
+readonly PACKAGE=pellimar
+readonly DESKTOP_ENTRY=usr/share/applications/pellimar.desktop
+readonly METAINFO=usr/share/metainfo/org.pellimar.pellimar.metainfo.xml
+readonly MANUAL=usr/share/man/man6/pellimar.6.gz
+readonly INSTALLED_DATA=/usr/share/games/pellimar
+readonly INSTALLED_LAUNCHER=/usr/games/pellimar
+readonly DEFAULT_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games # a new login's
+readonly APT_LOCK_WAIT_S=300 # another apt run on the machine holds the lock for that long at most
+# Control fields: each must hold the words given; the version is the project's, from the build.
+declare -rA CONTROL=([Package]=pellimar [Version]=$PELLIMAR_VERSION [Architecture]=amd64
+    [Section]=games [Depends]="fonts-liberation libsdl1.2debian libsdl-ttf2.0-0 libc6 libstdc++6")
+
+contents() {
+    deb_table "$DEB" >"$WORK/files"
+    expect_table "$WORK/files" "the package's contents"
+}
+
+lint() {
+    lintian --fail-on error,warning "$DEB" 2>&1 | tee "$WORK/lintian" ||
+        fail "lintian reports errors or warnings"
+    echo "lintian: no error, no warning"
+}
+
+expect_control_fields() {
+    local field word value
+    for field in "${!CONTROL[@]}"; do
+        value=" $(dpkg-deb -f "$DEB" "$field" | tr ',()' '   ') "
+        for word in ${CONTROL[$field]}; do
+            [[ $value == *" $word "* ]] || fail "control field $field is '$value', lacks $word"
+        done
+    done
+}
+
+# The files as a desktop, a software centre and man read them, from the package itself.
+metadata() {
+    local root="$WORK/root" out
+    dpkg-deb -x "$DEB" "$root"
+    out=$(desktop-file-validate "$root/$DESKTOP_ENTRY" 2>&1) && [[ -z $out ]] ||
+        fail "desktop-file-validate: $out"
+    appstreamcli validate --no-net "$root/$METAINFO" >"$WORK/appstream" 2>&1 ||
+        fail "appstreamcli validate: $(cat "$WORK/appstream")"
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$MANUAL" 2>&1 \
+        >/dev/null) && [[ -z $out ]] || fail "man reports: $out"
+    expect_control_fields
+    echo "desktop entry, AppStream metadata, manual page and control fields are valid"
+}
+
+# Whether dpkg knows the package in any state, half-installed and left configuration included.
+known_to_dpkg() {
+    local status
+    status=$(dpkg-query -W -f='${Status}' "$PACKAGE" 2>/dev/null) || return 1
+    [[ -n $status && $status != "unknown ok not-installed" ]]
+}
+
+apt() {
+    DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout="$APT_LOCK_WAIT_S" "$@" \
+        >>"$WORK/apt.log" 2>&1
+}
+
+# On every way out: the game and the X server stop, and the package goes, however far the test got.
+finish() {
+    stop_all
+    if known_to_dpkg; then
+        apt purge "$PACKAGE" || echo "apt-get purge $PACKAGE failed, see $WORK/apt.log" >&2
+    fi
+}
+
+# Of the paths the package lists, those that exist before it is installed: they stay after it.
+PRESENT_BEFORE=()
+note_present_paths() {
+    local path
+    while read -r path; do
+        if [[ -e $path || -L $path ]]; then
+            PRESENT_BEFORE+=("$path")
+        fi
+    done < <(dpkg-deb -c "$DEB" | awk '{print substr($6, 2)}' | sed 's:/$::')
+}
+
+expect_no_leftovers() {
+    local path left=""
+    while read -r path; do
+        [[ $path == /. || " ${PRESENT_BEFORE[*]} " == *" $path "* ]] && continue
+        if [[ -e $path || -L $path ]]; then
+            left+=" $path"
+        fi
+    done <"$WORK/listed"
+    [[ -z $left ]] || fail "left after the purge:$left"
+}
+
+window_class() {
+    xprop -id "$WID" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p'
+}
+
+# The installed game, started from / by the launcher on the PATH's games folder, shows the menu in
+# a window of the desktop entry's class, and Exit ends it with status 0.
+play_installed() {
+    local expected class
+    GAME_DIR=$INSTALLED_DATA
+    prepare_pictures
+    start_game / "$INSTALLED_LAUNCHER"
+    menu_appears
+    expected=$(sed -n 's/^StartupWMClass=//p' "/$DESKTOP_ENTRY")
+    class=$(window_class)
+    [[ -n $class && $class == "$expected" ]] ||
+        fail "the window's class is '$class', the desktop entry's StartupWMClass '$expected'"
+    echo "WM_CLASS class '$class' matches StartupWMClass"
+    expect_exit_after click_button "$EXIT_Y"
+}
+
+# The desktop entry's command, looked up as a desktop looks it up, is the installed launcher.
+expect_desktop_command() {
+    local command found
+    command=$(sed -n 's/^Exec=//p' "/$DESKTOP_ENTRY")
+    found=$(PATH=$DEFAULT_PATH command -v "$command") || fail "'$command' is not on $DEFAULT_PATH"
+    [[ $found == "$INSTALLED_LAUNCHER" ]] || fail "'$command' is $found, not $INSTALLED_LAUNCHER"
+}
+
+install_for_real() {
+    if (($(id -u) != 0)); then
+        echo "the real install needs root: skipped"
+        exit "$SKIPPED"
+    fi
+    ! known_to_dpkg || fail "$PACKAGE is installed already: this test would remove it"
+    start_display
+    trap finish EXIT
+    note_present_paths
+    apt install "$DEB" || fail "apt-get install failed, see $WORK/apt.log"
+    dpkg-query -L "$PACKAGE" >"$WORK/listed"
+    expect_desktop_command
+    play_installed
+    apt purge "$PACKAGE" || fail "apt-get purge failed, see $WORK/apt.log"
+    ! known_to_dpkg || fail "dpkg still knows $PACKAGE after the purge"
+    expect_no_leftovers
+    echo "installed, played, purged: $(wc -l <"$WORK/listed") listed paths, none left"
+}
+
+rm -rf "$WORK"
+mkdir -p "$WORK"
+case $CASE in
+    contents) contents ;;
+    lintian) lint ;;
+    metadata) metadata ;;
+    install) install_for_real ;;
+    *) fail "unknown case '$CASE'" ;;
+esac
+echo "PASS: package $CASE"

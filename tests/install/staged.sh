@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The install rules, staged in a temporary DESTDIR: the installed files, the launcher started from
+# an unrelated folder under Xvfb, and the launcher whose data folder is missing, for two prefixes.
+# Usage: staged.sh BUILD_DIR PROBE_TOOL WORK_DIR FONT_FILE
+set -euo pipefail
+BUILD=$1 PROBE=$2 WORK=$3 FONT=$4
+source "$(dirname "$0")/common.sh"
+
+readonly DATA_DIR=share/games/pellimar # below the prefix
+readonly LAUNCHER=games/pellimar
+readonly PREFIXES=(/usr /usr/local)
+
+# Installs the build for the prefix into a fresh DESTDIR.
+stage() {
+    local prefix=$1 destdir=$2
+    rm -rf "$destdir"
+    DESTDIR=$destdir cmake --install "$BUILD" --prefix "$prefix" >"$destdir.log" ||
+        fail "cmake --install for $prefix failed, see $destdir.log"
+}
+
+# The game's font link, read as it will be read below the real prefix, reaches the font file.
+expect_font_link() {
+    local prefix=$1 destdir=$2 fonts target
+    fonts="$prefix/$DATA_DIR/fonts"
+    target=$(readlink "$destdir$fonts/arial.ttf") || fail "no link $destdir$fonts/arial.ttf"
+    [[ $(realpath -m "$fonts/$target") == "$FONT" ]] ||
+        fail "with prefix $prefix, fonts/arial.ttf -> $target does not reach $FONT"
+}
+
+# The font package's file, as the stage would find it if the package were installed in it.
+lend_font() {
+    mkdir -p "$(dirname "$1$FONT")"
+    ln -s "$FONT" "$1$FONT"
+}
+
+# Started from an unrelated folder, the launcher shows the menu, Start shows level 1 (of the
+# composites' levels, written into the stage), and Exit ends the game with status 0.
+play_staged() {
+    local destdir=$1
+    GAME_DIR="$destdir/usr/$DATA_DIR"
+    print_levels >"$GAME_DIR/fisiere/nivel.in"
+    lend_font "$destdir"
+    prepare_pictures
+    mkdir -p "$WORK/elsewhere"
+    start_game "$WORK/elsewhere" "$destdir/usr/$LAUNCHER"
+    FORBIDDEN_SCREEN=$(picture final) FORBIDDEN_NAME="final picture"
+    menu_appears
+    start_play
+    leave_play_by_esc
+    expect_exit_after click_button "$EXIT_Y"
+    [[ ! -s $WORK/stderr ]] || fail "the game wrote to stderr: $(cat "$WORK/stderr")"
+}
+
+# Each icon is as large as the folder of the icon theme it lies in says.
+expect_icon_sizes() {
+    local icon folder size
+    for icon in "$1"/usr/share/icons/hicolor/*/apps/pellimar.png; do
+        folder=$(basename "$(dirname "$(dirname "$icon")")")
+        size=$(identify -format '%wx%h' "$icon") || fail "$icon is no picture"
+        [[ $size == "$folder" ]] || fail "$icon is $size"
+    done
+    echo "the icons have the sizes of their folders"
+}
+
+# Without its data folder the launcher says which folder it missed and ends with status 1.
+expect_missing_data() {
+    local prefix=$1 destdir=$2 data status=0
+    data="$destdir$prefix/$DATA_DIR"
+    mv "$data" "$data.away"
+    (cd / && "$destdir$prefix/$LAUNCHER" >"$WORK/missing.out" 2>"$WORK/missing.err") || status=$?
+    ((status == 1)) || fail "without $data the launcher ended with status $status, expected 1"
+    [[ ! -s $WORK/missing.out ]] || fail "the launcher wrote to stdout: $(cat "$WORK/missing.out")"
+    [[ $(cat "$WORK/missing.err") == "pellimar: $data: no such folder" ]] ||
+        fail "without $data the launcher said: $(cat "$WORK/missing.err")"
+    echo "prefix $prefix without its data folder: status 1, the folder named"
+}
+
+start_display
+stage /usr "$WORK/stage"
+tree_table "$WORK/stage" >"$WORK/files"
+expect_table "$WORK/files" "the staged install"
+expect_icon_sizes "$WORK/stage"
+play_staged "$WORK/stage"
+for prefix in "${PREFIXES[@]}"; do
+    stage "$prefix" "$WORK/stage-prefix"
+    expect_font_link "$prefix" "$WORK/stage-prefix"
+    expect_missing_data "$prefix" "$WORK/stage-prefix"
+done
+echo "PASS: staged install"
