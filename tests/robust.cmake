@@ -39,13 +39,21 @@ if(PELLIMAR_FUZZ)
         -fno-omit-frame-pointer)
     get_target_property(CORE_SOURCES pellimar_core SOURCES)
     list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+    # The rules checked after every pass, built without coverage or sanitizers: the search is
+    # guided by the game's code alone, and the checks' loops over the board, which only read
+    # fixed grids, would cost more than the game's pass itself.
+    add_library(fuzz_rules STATIC ${CMAKE_CURRENT_LIST_DIR}/fuzz/rules.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/board_text.cpp)
+    target_include_directories(fuzz_rules PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_LIST_DIR})
     add_executable(fuzz_play ${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz_play.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/fuzz/flow.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz/no_delay.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/fuzz/flow.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz/sdl_seams.cpp
         ${CORE_SOURCES})
     target_include_directories(fuzz_play PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS})
+    # Tracing every comparison more than halves the speed of the board-wide loops of each pass,
+    # and found no more in a minute; the edge counters still guide the search.
+    target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -fno-sanitize-coverage=trace-cmp)
     target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
-    target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay)
-    target_link_libraries(fuzz_play PRIVATE PkgConfig::SDL)
+    target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit)
+    target_link_libraries(fuzz_play PRIVATE fuzz_rules PkgConfig::SDL)
     add_dependencies(fuzz_play game)
 endif()

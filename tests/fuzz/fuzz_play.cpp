@@ -22,6 +22,7 @@
 #include "menu/menu.h"
 #include "play/board.h"
 #include "play/level.h"
+#include "rules.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -161,19 +162,38 @@ void push_action(std::uint8_t byte) {
     SDL_PushEvent(&e);
 }
 
+// The Start click, and the rules of the level it loads.
+void start_checked_game(short first_level) {
+    start_game(first_level);
+    if (in_level()) {
+        check_loaded_board();
+    }
+}
+
+// One pass of play with its rules checked, and those of the next level when the pass loaded it.
+void step_checked_flow() {
+    const PassStart start = start_of_pass();
+    if (step_flow()) {
+        check_pass(start);
+        check_board();
+    } else if (in_level()) {
+        check_loaded_board();
+    }
+}
+
 // One event byte after another: in the menu only the Start click counts; in a level each byte is
 // queued and, unless it asks to wait for more, a step of the flow follows.
 void play_events(const std::uint8_t* begin, const std::uint8_t* end) {
     for (const std::uint8_t* byte = begin; byte != end; byte++) {
         if (!in_level()) {
             if (is_start_click(*byte)) {
-                start_game(1);
+                start_checked_game(1);
             }
             continue;
         }
         push_action(*byte);
         if ((*byte & QUEUE_ONLY) == 0) {
-            step_flow();
+            step_checked_flow();
         }
     }
 }
@@ -202,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_level_file(data + 1, static_cast<std::size_t>(level_end - (data + 1)));
     clear_play_state();
     escape = 1;
-    start_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
+    start_checked_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
     play_events(level_end == end ? end : level_end + 1, end);
     fin.close();
     leave_game_dir();
