@@ -6,6 +6,7 @@
 
 #include "levels_support.h"
 #include "replay.h"
+#include "solver.h"
 #include "source.h"
 
 namespace levels_test {
@@ -110,6 +111,22 @@ TEST(SolveEnds, GivesUpAtTheStateLimit) {
     EXPECT_EQ(run.err,
               "solve: gave up after 5 states: the state limit (--max-states 5) was reached\n");
     EXPECT_EQ(run.out, "");
+}
+
+// The game puts the man at the last man cell it reads; a solution from the first one would
+// start with a push into the wall.
+TEST(SolveEnds, StartsFromTheLastManAsTheGameDoes) {
+    const levels::Board board = board_of(
+        "######\n"
+        "#@$.@#\n"
+        "#    #\n"
+        "######\n");
+    const levels::SolveResult result = levels::solve(board, levels::SolveLimits{});
+    ASSERT_EQ(result.outcome, levels::SolveOutcome::kSolved);
+    EXPECT_EQ(result.moves.size(), 6u) << "five steps round the box, one push";
+    const levels::ReplayResult replayed = levels::replay(board, result.moves);
+    EXPECT_EQ(replayed.error, "");
+    EXPECT_TRUE(replayed.won);
 }
 
 TEST(SolveInput, LevelOfAGameFile) {

@@ -445,7 +445,8 @@ std::string solution_moves(Search& search, int goal) {
 // boxes that can never all reach targets.
 bool start(Search& search, const Board& board) {
     const std::vector<int> boxes = cells_with(board, kBox);
-    const int man = cells_with(board, kMan).front();
+    // The game places the man at the last man cell it reads, as check and the replay do.
+    const int man = cells_with(board, kMan).back();
     search.box_count = static_cast<int>(boxes.size());
     search.walk.assign(kCells, kUnreached);
     search.area_walk.assign(kCells, kUnreached);

@@ -24,7 +24,8 @@ struct SolveResult {
     long states = 0;
 };
 
-// Solves a level with exactly one man. Among the solutions with the fewest pushes it keeps, for
+// Solves a level with at least one man; of several, the last in reading order stands, as in the
+// game. Among the solutions with the fewest pushes it keeps, for
 // each position, the way there with the fewest moves that it has met.
 SolveResult solve(const Board& board, const SolveLimits& limits);
 
