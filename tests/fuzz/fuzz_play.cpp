@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "flow.h"
@@ -23,6 +22,7 @@
 #include "play/board.h"
 #include "play/level.h"
 #include "rules.h"
+#include "scratch.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -75,26 +75,15 @@ const SDLMod MODIFIERS[MOD_MASK + 1] = {
     static_cast<SDLMod>(KMOD_CAPS | KMOD_LSHIFT | KMOD_LCTRL),
 };
 
-std::string scratch_dir;
 // The directory libFuzzer was started in, where its own relative paths lead.
 int fuzzer_dir = -1;
 
-void remove_scratch_dir() {
-    fs::remove_all(scratch_dir);
-}
-
 // A game directory of its own: the built pictures and font linked in, the level file written
 // for every input.
-void make_scratch_dir() {
-    char pattern[] = "/tmp/pellimar-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::abort();
-    }
-    scratch_dir = pattern;
-    std::atexit(remove_scratch_dir);
-    fs::create_directory_symlink(std::string(GAME_DIR) + "/images", scratch_dir + "/images");
-    fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", scratch_dir + "/fonts");
-    fs::create_directory(scratch_dir + "/fisiere");
+void make_game_dir() {
+    fs::create_directory_symlink(std::string(GAME_DIR) + "/images", scratch_dir() + "/images");
+    fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", scratch_dir() + "/fonts");
+    fs::create_directory(scratch_dir() + "/fisiere");
     fuzzer_dir = open(".", O_RDONLY | O_DIRECTORY);
     if (fuzzer_dir == -1) {
         std::abort();
@@ -104,7 +93,7 @@ void make_scratch_dir() {
 // The game runs in its own directory; between inputs libFuzzer finds its corpus and writes its
 // findings where it was started.
 void enter_game_dir() {
-    fs::current_path(scratch_dir);
+    fs::current_path(scratch_dir());
 }
 
 void leave_game_dir() {
@@ -125,11 +114,6 @@ void clear_play_state() {
     }
     xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = nivel = element = 0;
     termjoc = false;
-}
-
-void write_level_file(const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(LEVEL_FILE, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 const Action& action_of(std::uint8_t byte) {
@@ -205,7 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static_cast<void>(argv);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    make_scratch_dir();
+    make_game_dir();
     enter_game_dir();
     start_up();
     leave_game_dir();
@@ -219,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* end = data + size;
     const std::uint8_t* level_end = std::find(data + 1, end, SEPARATOR);
     enter_game_dir();
-    write_level_file(data + 1, static_cast<std::size_t>(level_end - (data + 1)));
+    write_file(LEVEL_FILE, data + 1, static_cast<std::size_t>(level_end - (data + 1)));
     clear_play_state();
     escape = 1;
     start_checked_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
