@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case levels::SolveOutcome::kStateLimit:
         case levels::SolveOutcome::kTimeLimit:
+        case levels::SolveOutcome::kMemoryLimit:
             break;
     }
     return 0;
