@@ -14,6 +14,16 @@ const PassStart* pass_start = nullptr;
 // his place from the level before, whatever the new level holds there.
 bool left_on_a_box = false;
 
+// Copies the board's cells from one grid to another (the game's are larger than the board).
+template <int TO_ROWS, int TO_COLS, int FROM_ROWS, int FROM_COLS>
+void copy_cells(short (&to)[TO_ROWS][TO_COLS], const short (&from)[FROM_ROWS][FROM_COLS]) {
+    for (int r = 0; r < BOARD_ROWS; r++) {
+        for (int c = 0; c < BOARD_COLS; c++) {
+            to[r][c] = from[r][c];
+        }
+    }
+}
+
 // Shows the board now and, for a rule of a pass, as the pass started (the grids are changed
 // for that, since the program ends here), then aborts.
 [[noreturn]] void broken(const char* rule) {
@@ -21,11 +31,7 @@ bool left_on_a_box = false;
                  yom, xom, nrcutii);
     std::fprintf(stderr, "now:\n%s", board_text().c_str());
     if (pass_start != nullptr) {
-        for (int r = 0; r < BOARD_ROWS; r++) {
-            for (int c = 0; c < BOARD_COLS; c++) {
-                cutii[r][c] = pass_start->boxes[r][c];
-            }
-        }
+        copy_cells(cutii, pass_start->boxes);
         yom = pass_start->man_row;
         xom = pass_start->man_col;
         std::fprintf(stderr, "when the pass started%s:\n%s",
@@ -40,26 +46,13 @@ bool has_box(const short (&boxes)[ROWS][COLS], int row, int col) {
     return pe_tabla(row, col) && boxes[row][col] == COD_CUTIE;
 }
 
-// The boxes of the board now.
-void copy_boxes(short (&boxes)[BOARD_ROWS][BOARD_COLS]) {
-    for (int r = 0; r < BOARD_ROWS; r++) {
-        for (int c = 0; c < BOARD_COLS; c++) {
-            boxes[r][c] = cutii[r][c];
-        }
-    }
-}
-
 // The boxes and the man as a pass starts counting: a pending reset has put the level back.
 PassStart counted_from(const PassStart& start) {
     if (!start.reset_pending) {
         return start;
     }
     PassStart loaded = start;
-    for (int r = 0; r < BOARD_ROWS; r++) {
-        for (int c = 0; c < BOARD_COLS; c++) {
-            loaded.boxes[r][c] = ccutii[r][c];
-        }
-    }
+    copy_cells(loaded.boxes, ccutii);
     loaded.man_row = cyom;
     loaded.man_col = cxom;
     return loaded;
@@ -127,7 +120,7 @@ void check_pass_from(const PassStart& from) {
 
 PassStart start_of_pass() {
     PassStart start{};
-    copy_boxes(start.boxes);
+    copy_cells(start.boxes, cutii);
     start.man_row = yom;
     start.man_col = xom;
     start.reset_pending = reset == 1;
