@@ -20,7 +20,8 @@ add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
 
-# Play: the game's library compiled into the target, its pauses and pixel copies cut by seams.
+# Play: the game's library compiled into the target, its pauses, pixel copies and repeated
+# picture reads cut by seams.
 get_target_property(CORE_SOURCES pellimar_core SOURCES)
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${FUZZ_DIR}/sdl_seams.cpp
@@ -29,7 +30,8 @@ add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${FUZZ_D
 # found no more in a minute; the edge counters still guide the search.
 target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -fno-sanitize-coverage=trace-cmp)
 target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
-target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit)
+target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit
+    -Wl,--wrap=SDL_RWFromFile -Wl,--wrap=SDL_LoadBMP_RW -Wl,--wrap=SDL_DisplayFormat)
 target_link_libraries(fuzz_play PRIVATE fuzz_support PkgConfig::SDL)
 add_dependencies(fuzz_play game)
 

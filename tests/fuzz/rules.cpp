@@ -62,7 +62,8 @@ int boxes_on_targets(const short (&boxes)[BOARD_ROWS][BOARD_COLS]) {
     int placed = 0;
     for (int r = 0; r < BOARD_ROWS; r++) {
         for (int c = 0; c < BOARD_COLS; c++) {
-            placed += has_box(boxes, r, c) && centre[r][c] == COD_CENTRU ? 1 : 0;
+            placed += static_cast<int>(boxes[r][c] == COD_CUTIE) &
+                      static_cast<int>(centre[r][c] == COD_CENTRU);
         }
     }
     return placed;
@@ -73,7 +74,7 @@ int changed_boxes(const PassStart& from) {
     int changed = 0;
     for (int r = 0; r < BOARD_ROWS; r++) {
         for (int c = 0; c < BOARD_COLS; c++) {
-            changed += from.boxes[r][c] != cutii[r][c] ? 1 : 0;
+            changed += static_cast<int>(from.boxes[r][c] != cutii[r][c]);
         }
     }
     return changed;
@@ -128,17 +129,18 @@ PassStart start_of_pass() {
 }
 
 void check_board() {
+    // Counted with plain arithmetic, no branch per cell: the loops run after every pass.
     int boxes = 0;
     int loaded_boxes = 0;
-    bool box_on_wall = false;
-    bool walls_moved = false;
+    int box_on_wall = 0;
+    int walls_moved = 0;
     for (int r = 0; r < BOARD_ROWS; r++) {
         for (int c = 0; c < BOARD_COLS; c++) {
-            const bool box = cutii[r][c] == COD_CUTIE;
-            boxes += box ? 1 : 0;
-            loaded_boxes += ccutii[r][c] == COD_CUTIE ? 1 : 0;
-            box_on_wall = box_on_wall || (box && lvl[r][c] == COD_ZID);
-            walls_moved = walls_moved || lvl[r][c] != clvl[r][c];
+            const int box = static_cast<int>(cutii[r][c] == COD_CUTIE);
+            boxes += box;
+            loaded_boxes += static_cast<int>(ccutii[r][c] == COD_CUTIE);
+            box_on_wall |= box & static_cast<int>(lvl[r][c] == COD_ZID);
+            walls_moved |= static_cast<int>(lvl[r][c] != clvl[r][c]);
         }
     }
     if (box_on_wall) {
