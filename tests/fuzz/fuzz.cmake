@@ -24,15 +24,17 @@ target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
 # picture reads cut by seams.
 get_target_property(CORE_SOURCES pellimar_core SOURCES)
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
-add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${FUZZ_DIR}/sdl_seams.cpp
-    ${CORE_SOURCES})
+# The seams are support too, built without coverage like the rest of it.
+add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
+target_link_libraries(fuzz_seams PRIVATE PkgConfig::SDL)
+add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${CORE_SOURCES})
 # Tracing every comparison more than halves the speed of the board-wide loops of each pass, and
 # found no more in a minute; the edge counters still guide the search.
 target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -fno-sanitize-coverage=trace-cmp)
 target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
 target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit
     -Wl,--wrap=SDL_RWFromFile -Wl,--wrap=SDL_LoadBMP_RW -Wl,--wrap=SDL_DisplayFormat)
-target_link_libraries(fuzz_play PRIVATE fuzz_support PkgConfig::SDL)
+target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL)
 add_dependencies(fuzz_play game)
 
 # The level tool: its library instrumented once, shared by the three targets.
