@@ -5,7 +5,8 @@
 // file; every byte after it is one event. Its low four bits pick the event, bits 4-6 the Shift,
 // Ctrl and Caps Lock modifiers of a key, and bit 7 set queues the event without a step, so that
 // several events fall into one drain. In the menu, a left click is the click on Start and every
-// other event is dropped, as the menu does.
+// other event is dropped, as the menu does. The rules of play (rules.h) are checked after every
+// loading and every pass.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
