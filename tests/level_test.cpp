@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "board_text.h"
 #include "fixture.h"
 #include "seams.h"
 #include "shell/shell.h"
@@ -82,11 +83,9 @@ TEST_F(LevelTest, TheLastPresentationShowsTheWholeLevel) {
 
 TEST_F(LevelTest, TheLastOfSeveralMenIsTheManAndTheOthersAreFloor) {
     ASSERT_TRUE(load_levels({level_from({"@ @", "", " @"}, 3, 4)}));
-    EXPECT_EQ(xom, 5);
-    EXPECT_EQ(yom, 5);
+    EXPECT_EQ(board_text(), board_text({"", "", "", "", "", "     @"}));
     EXPECT_EQ(cxom, 5);
     EXPECT_EQ(cyom, 5);
-    EXPECT_EQ(lvl[3][4] + cutii[3][4] + centre[3][4], 0);
 }
 
 TEST_F(LevelTest, TheLayoutOfTheNumbersInTheFileDoesNotMatter) {
@@ -97,16 +96,10 @@ TEST_F(LevelTest, TheLayoutOfTheNumbersInTheFileDoesNotMatter) {
         write_level_file(level_text({first, second}, per_line));
         escape = 1;
         ASSERT_TRUE(incarca_nivel());
-        EXPECT_EQ(lvl[2][7], 1);
-        EXPECT_EQ(cutii[3][9], 2);
-        EXPECT_EQ(xom, 8);
+        EXPECT_EQ(board_text(), board_text({"", "", "       ####", "       #@$.#", "       ####"}));
         ASSERT_TRUE(incarca_nivel());
-        EXPECT_EQ(lvl[2][7], 0);
-        EXPECT_EQ(cutii[3][9], 0);
-        EXPECT_EQ(cutii[11][3], 2);
-        EXPECT_EQ(centre[11][2], 3);
-        EXPECT_EQ(xom, 4);
-        EXPECT_EQ(yom, 11);
+        EXPECT_EQ(board_text(),
+                  board_text({"", "", "", "", "", "", "", "", "", "", " ###", " #.$@#", " #####"}));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "levels_support.h"
 #include "replay.h"
+#include "solver.h"
 #include "source.h"
 
 namespace levels_test {
@@ -112,6 +113,69 @@ TEST(SolveEnds, GivesUpAtTheStateLimit) {
     EXPECT_EQ(run.out, "");
 }
 
+// The game puts the man at the last man cell it reads; a solution from the first one would
+// start with a push into the wall.
+TEST(SolveEnds, StartsFromTheLastManAsTheGameDoes) {
+    const levels::Board board = board_of(
+        "######\n"
+        "#@$.@#\n"
+        "#    #\n"
+        "######\n");
+    const levels::SolveResult result = levels::solve(board, levels::SolveLimits{});
+    ASSERT_EQ(result.outcome, levels::SolveOutcome::kSolved);
+    EXPECT_EQ(result.moves.size(), 6u) << "five steps round the box, one push";
+    const levels::ReplayResult replayed = levels::replay(board, result.moves);
+    EXPECT_EQ(replayed.error, "");
+    EXPECT_TRUE(replayed.won);
+}
+
+// A valid level that no search can finish within its limits: the whole board a room walled at
+// its edge, the man in a corner, 32 boxes spread over it and 32 targets along its bottom.
+std::string open_room() {
+    std::vector<std::string> rows(levels::kRows, "#" + std::string(levels::kCols - 2, ' ') + "#");
+    rows.front() = rows.back() = std::string(levels::kCols, '#');
+    rows[1][1] = '@';
+    int boxes = 0;
+    for (int row = 3; row < levels::kRows - 4 && boxes < 32; row += 2) {
+        for (int col = 3; col < levels::kCols - 3 && boxes < 32; col += 3, ++boxes) {
+            rows[row][col] = '$';
+        }
+    }
+    for (int cell = 0; cell < boxes; ++cell) {
+        rows[levels::kRows - 2 - cell / 28][2 + cell % 28] = '.';
+    }
+    std::string text;
+    for (const std::string& row : rows) {
+        text += row + "\n";
+    }
+    return text;
+}
+
+TEST(SolveEnds, GivesUpOnAnOpenRoomAtItsStateLimit) {
+    const std::string path = scratch_file("open_room.txt", open_room());
+    const ToolRun run = run_tool({"solve", "--max-states", "300", path});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err,
+              "solve: gave up after 300 states: the state limit (--max-states 300) was reached\n");
+}
+
+// The tables grow by doubling; the search stops before any growth would pass the limit.
+TEST(SolveEnds, GivesUpBeforeItsTablesPassTheMemoryLimit) {
+    const std::string room = open_room();
+    levels::SolveLimits limits;
+    limits.max_megabytes = 1;
+    const levels::SolveResult result = levels::solve(board_of(room.c_str()), limits);
+    EXPECT_EQ(result.outcome, levels::SolveOutcome::kMemoryLimit);
+    EXPECT_GT(result.states, 1000) << "the limit leaves room for positions";
+    EXPECT_LE(result.peak_bytes, std::size_t{1} << 20);
+
+    const std::string path = scratch_file("open_room.txt", room);
+    const ToolRun run = run_tool({"solve", "--max-memory", "1", path});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "solve: gave up after " + std::to_string(result.states) +
+                           " states: the memory limit (--max-memory 1) was reached\n");
+}
+
 TEST(SolveInput, LevelOfAGameFile) {
     const std::string source = scratch_file("source.txt", kSolveCases[1].source);
     const std::string file = scratch_path("game.in");
@@ -138,6 +202,10 @@ TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     EXPECT_EQ(bad_limit.status, 64);
     EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
               "levels: --max-states needs a whole number above 0");
+    const ToolRun bad_memory = run_tool({"solve", "--max-memory", "-1", path});
+    EXPECT_EQ(bad_memory.status, 64);
+    EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
+              "levels: --max-memory needs a whole number of MiB above 0");
 }
 
 }  // namespace

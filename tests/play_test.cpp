@@ -1,6 +1,7 @@
 // Play: the move rules, the event drain, the reset, the win and levels open to the board's edge.
 #include <SDL.h>
 
+#include "board_text.h"
 #include "fixture.h"
 #include "play/level.h"
 #include "play/loop.h"
@@ -12,10 +13,21 @@ namespace {
 
 using PlayTest = GameTest;
 
+// Where never_won puts its spare box.
+constexpr int SPARE_ROW = 20;
+constexpr int SPARE_COL = 30;
+
 // The level with a spare box far from the play, on no target, so that it is never won.
 Level never_won(Level level) {
-    level[20][30] = COD_CUTIE;
+    level[SPARE_ROW][SPARE_COL] = COD_CUTIE;
     return level;
+}
+
+// The board's text of a never-won level drawn from its first row: the rows and the spare box.
+std::string never_won_text(std::vector<std::string> rows) {
+    rows.resize(SPARE_ROW + 1);
+    rows[SPARE_ROW] = std::string(SPARE_COL, ' ') + "$";
+    return board_text(rows);
 }
 
 // Queues the keys and runs one pass of play; the pass's result.
@@ -43,72 +55,63 @@ std::vector<SDL_Surface*> pictures(const std::vector<SDL_Surface**>& handles) {
 
 struct MoveCase {
     const char* name;
-    const char* row;     // the level's row of play, board row 1 between two rows of wall
-    int setup_steps;     // steps to the right made before the step under test, also to the right
-    int man_after;       // the man's column after the step
-    int boxes_after[2];  // the columns holding a box after the step (-1 for none)
-    int flips;           // presentations made by the step
-    Cell cells[3];       // what the man's old cell, the cell ahead and the cell beyond show
+    const char* row;    // the level's row of play, board row 1 between two rows of wall
+    int setup_steps;    // steps to the right made before the step under test, also to the right
+    const char* after;  // the row after the step
+    int flips;          // presentations made by the step
+    Cell cells[3];      // what the man's old cell, the cell ahead and the cell beyond show
 };
 
 const MoveCase MOVES[] = {
     {"walk on floor",
      "#@  #",
      0,
-     2,
-     {-1, -1},
+     "# @ #",
      1,
      {{1, {&fundal}}, {2, {&fundal, &om}}, {3, {&fundal}}}},
     {"walk onto a target",
      "#@. #",
      0,
-     2,
-     {-1, -1},
+     "# + #",
      1,
      {{1, {&fundal}}, {2, {&centru, &om}}, {3, {&fundal}}}},
     {"walk off a target",
      "#@. #",
      1,
-     3,
-     {-1, -1},
+     "# .@#",
      1,
      {{2, {&centru}}, {3, {&fundal, &om}}, {4, {&wall}}}},
     {"push onto floor",
      "#@$  #",
      0,
-     2,
-     {3, -1},
+     "# @$ #",
      1,
      {{1, {&fundal}}, {2, {&fundal, &om}}, {3, {&fundal, &cutie}}}},
     {"push onto a target",
      "#@$.#",
      0,
-     2,
-     {3, -1},
+     "# @*#",
      1,
      {{1, {&fundal}}, {2, {&fundal, &om}}, {3, {&centru, &cutie}}}},
     {"push off a target",
      "#@$. #",
      1,
-     3,
-     {4, -1},
+     "#  +$#",
      1,
      {{2, {&fundal}}, {3, {&centru, &om}}, {4, {&fundal, &cutie}}}},
     {"box then box",
      "#@$$ #",
      0,
-     1,
-     {2, 3},
+     "#@$$ #",
      0,
      {{1, {&fundal, &omulet}}, {2, {&fundal, &cutie}}, {3, {&fundal, &cutie}}}},
     {"box then wall",
      "#@$#",
      0,
-     1,
-     {2, -1},
+     "#@$#",
      0,
      {{1, {&fundal, &omulet}}, {2, {&fundal, &cutie}}, {3, {&wall}}}},
-    {"wall", "#@#", 0, 1, {-1, -1}, 0, {{1, {&fundal, &omulet}}, {2, {&wall}}, {0, {&wall}}}},
+    {"wall", "#@#", 0, "#@#", 0, {{1, {&fundal, &omulet}}, {2, {&wall}}, {0, {&wall}}}},
 };
 
 TEST_F(PlayTest, TheMoveRules) {
@@ -124,11 +127,8 @@ TEST_F(PlayTest, TheMoveRules) {
         clear_seams();
         ASSERT_TRUE(press({SDLK_RIGHT}));
         EXPECT_EQ(flip_count, m.flips);
-        EXPECT_EQ(xom, m.man_after);
-        EXPECT_EQ(yom, 1);
+        EXPECT_EQ(board_text(), never_won_text({"######", m.after, "######"}));
         for (int c = 0; c < BOARD_COLS; c++) {
-            const bool box = c == m.boxes_after[0] || c == m.boxes_after[1];
-            EXPECT_EQ(cutii[1][c], box ? COD_CUTIE : 0) << "column " << c;
             EXPECT_EQ(lvl[1][c], clvl[1][c]) << "column " << c;
         }
         for (const Cell& cell : m.cells) {
@@ -236,15 +236,7 @@ TEST_F(PlayTest, TheResetRestoresTheLevelAndDrawsTheManAsLastTurned) {
     }
     ASSERT_TRUE(press({SDLK_r}));
     ASSERT_TRUE(joaca_tura());
-    for (int r = 0; r < BOARD_ROWS; r++) {
-        for (int c = 0; c < BOARD_COLS; c++) {
-            ASSERT_EQ(lvl[r][c], room[r][c] == COD_ZID ? 1 : 0);
-            ASSERT_EQ(cutii[r][c], room[r][c] == COD_CUTIE ? 2 : 0);
-            ASSERT_EQ(centre[r][c], room[r][c] == COD_CENTRU ? 3 : 0);
-        }
-    }
-    EXPECT_EQ(xom, 1);
-    EXPECT_EQ(yom, 1);
+    EXPECT_EQ(board_text(), board_text({"#######", "#@$ . #", "#  $ .#", "#######"}));
     EXPECT_TRUE(cell_shows(1, 1, {fundal, om_stanga}));
     EXPECT_TRUE(cell_shows(1, 2, {fundal, cutie}));
     EXPECT_TRUE(cell_shows(1, 4, {centru}));

@@ -1,4 +1,4 @@
-# The robustness checks: the start-up failure test, the leak session under valgrind, the fuzz target.
+# The robustness checks: the start-up failure test, the leak session under valgrind, the fuzz targets.
 
 # The font library that cannot start, and the game's main compiled as a function the test calls.
 set(GAME_MAIN_SOURCE ${PROJECT_SOURCE_DIR}/src/main.cpp)
@@ -28,23 +28,6 @@ if(NOT PELLIMAR_SANITIZE)
     set_tests_properties(leak PROPERTIES LABELS leak ENVIRONMENT "${DUMMY_SDL}")
 endif()
 
-# The fuzz target, built in a configuration of its own with clang: tests/fuzz/run makes and runs it.
-option(PELLIMAR_FUZZ "Build the fuzz target of the level loading and play (clang only)" OFF)
-if(PELLIMAR_FUZZ)
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        message(FATAL_ERROR "PELLIMAR_FUZZ needs clang++ (-DCMAKE_CXX_COMPILER=clang++)")
-    endif()
-    set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-        -fno-omit-frame-pointer)
-    get_target_property(CORE_SOURCES pellimar_core SOURCES)
-    list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
-    add_executable(fuzz_play ${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz_play.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/fuzz/flow.cpp ${CMAKE_CURRENT_LIST_DIR}/fuzz/no_delay.cpp
-        ${CORE_SOURCES})
-    target_include_directories(fuzz_play PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS})
-    target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
-    target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay)
-    target_link_libraries(fuzz_play PRIVATE PkgConfig::SDL)
-    add_dependencies(fuzz_play game)
-endif()
+# The fuzz targets, built in a configuration of their own with clang: tests/fuzz/run makes and
+# runs them.
+include(${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz.cmake)

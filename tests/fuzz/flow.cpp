@@ -57,9 +57,9 @@ void start_game(short first_level) {
     load_level();
 }
 
-void step_flow() {
+bool step_flow() {
     if (!playing || joaca_tura()) {
-        return;
+        return playing;
     }
     if (termjoc) {
         // The tenth win has shut SDL down, as the end of the program does: start afresh.
@@ -69,6 +69,7 @@ void step_flow() {
     } else {
         load_level();
     }
+    return false;
 }
 
 bool in_level() {

@@ -11,7 +11,7 @@ void start_game(short first_level);
 // One pass of play in the level being played; when that pass ends the level, the flow goes on
 // as the game does: the next level after a win, the menu after Esc or a failed loading, and
 // after the tenth win, which shuts SDL down, a fresh start-up into the menu. In the menu it does
-// nothing: only start_game leaves the menu.
-void step_flow();
+// nothing: only start_game leaves the menu. True when the pass left play in the same level.
+bool step_flow();
 // True while a level is on the screen and being played.
 bool in_level();

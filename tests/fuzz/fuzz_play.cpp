@@ -5,7 +5,8 @@
 // file; every byte after it is one event. Its low four bits pick the event, bits 4-6 the Shift,
 // Ctrl and Caps Lock modifiers of a key, and bit 7 set queues the event without a step, so that
 // several events fall into one drain. In the menu, a left click is the click on Start and every
-// other event is dropped, as the menu does.
+// other event is dropped, as the menu does. The rules of play (rules.h) are checked after every
+// loading and every pass.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,13 +16,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "flow.h"
 #include "menu/menu.h"
 #include "play/board.h"
 #include "play/level.h"
+#include "rules.h"
+#include "scratch.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -74,26 +76,15 @@ const SDLMod MODIFIERS[MOD_MASK + 1] = {
     static_cast<SDLMod>(KMOD_CAPS | KMOD_LSHIFT | KMOD_LCTRL),
 };
 
-std::string scratch_dir;
 // The directory libFuzzer was started in, where its own relative paths lead.
 int fuzzer_dir = -1;
 
-void remove_scratch_dir() {
-    fs::remove_all(scratch_dir);
-}
-
 // A game directory of its own: the built pictures and font linked in, the level file written
 // for every input.
-void make_scratch_dir() {
-    char pattern[] = "/tmp/pellimar-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
-        std::abort();
-    }
-    scratch_dir = pattern;
-    std::atexit(remove_scratch_dir);
-    fs::create_directory_symlink(std::string(GAME_DIR) + "/images", scratch_dir + "/images");
-    fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", scratch_dir + "/fonts");
-    fs::create_directory(scratch_dir + "/fisiere");
+void make_game_dir() {
+    fs::create_directory_symlink(std::string(GAME_DIR) + "/images", scratch_dir() + "/images");
+    fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", scratch_dir() + "/fonts");
+    fs::create_directory(scratch_dir() + "/fisiere");
     fuzzer_dir = open(".", O_RDONLY | O_DIRECTORY);
     if (fuzzer_dir == -1) {
         std::abort();
@@ -103,7 +94,7 @@ void make_scratch_dir() {
 // The game runs in its own directory; between inputs libFuzzer finds its corpus and writes its
 // findings where it was started.
 void enter_game_dir() {
-    fs::current_path(scratch_dir);
+    fs::current_path(scratch_dir());
 }
 
 void leave_game_dir() {
@@ -124,11 +115,6 @@ void clear_play_state() {
     }
     xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = nivel = element = 0;
     termjoc = false;
-}
-
-void write_level_file(const std::uint8_t* data, std::size_t size) {
-    std::ofstream out(LEVEL_FILE, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 const Action& action_of(std::uint8_t byte) {
@@ -161,19 +147,38 @@ void push_action(std::uint8_t byte) {
     SDL_PushEvent(&e);
 }
 
+// The Start click, and the rules of the level it loads.
+void start_checked_game(short first_level) {
+    start_game(first_level);
+    if (in_level()) {
+        check_loaded_board();
+    }
+}
+
+// One pass of play with its rules checked, and those of the next level when the pass loaded it.
+void step_checked_flow() {
+    const PassStart start = start_of_pass();
+    if (step_flow()) {
+        check_pass(start);
+        check_board();
+    } else if (in_level()) {
+        check_loaded_board();
+    }
+}
+
 // One event byte after another: in the menu only the Start click counts; in a level each byte is
 // queued and, unless it asks to wait for more, a step of the flow follows.
 void play_events(const std::uint8_t* begin, const std::uint8_t* end) {
     for (const std::uint8_t* byte = begin; byte != end; byte++) {
         if (!in_level()) {
             if (is_start_click(*byte)) {
-                start_game(1);
+                start_checked_game(1);
             }
             continue;
         }
         push_action(*byte);
         if ((*byte & QUEUE_ONLY) == 0) {
-            step_flow();
+            step_checked_flow();
         }
     }
 }
@@ -185,7 +190,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static_cast<void>(argv);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    make_scratch_dir();
+    make_game_dir();
     enter_game_dir();
     start_up();
     leave_game_dir();
@@ -199,10 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* end = data + size;
     const std::uint8_t* level_end = std::find(data + 1, end, SEPARATOR);
     enter_game_dir();
-    write_level_file(data + 1, static_cast<std::size_t>(level_end - (data + 1)));
+    write_file(LEVEL_FILE, data + 1, static_cast<std::size_t>(level_end - (data + 1)));
     clear_play_state();
     escape = 1;
-    start_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
+    start_checked_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
     play_events(level_end == end ? end : level_end + 1, end);
     fin.close();
     leave_game_dir();

@@ -14,14 +14,18 @@
 namespace levels {
 namespace {
 
+// What the program holds besides the solver's tables, in MiB, with room to spare: the code, the
+// level and its push distances (measured at about 4 MiB).
+constexpr long kProgramMegabytes = 16;
+
 std::string usage_text() {
     const SolveLimits defaults;
     std::ostringstream seconds;
     seconds << defaults.max_seconds;
     return "usage: levels convert OUTFILE SOURCE...\n"
            "       levels check FILE\n"
-           "       levels solve [--max-states N] [--max-seconds S] SOURCE\n"
-           "       levels solve [--max-states N] [--max-seconds S] FILE LEVEL\n"
+           "       levels solve [--max-states N] [--max-seconds S] [--max-memory M] SOURCE\n"
+           "       levels solve [--max-states N] [--max-seconds S] [--max-memory M] FILE LEVEL\n"
            "       levels --help\n"
            "\n"
            "convert  writes the game's level file OUTFILE from exactly ten sources in the\n"
@@ -35,12 +39,15 @@ std::string usage_text() {
            "solve    finds a solution with the fewest pushes for a source file, or for level\n"
            "         LEVEL (from 1) of a game level file, and prints it in the move notation\n"
            "         (u d l r walk, U D L R push) followed by its counts of moves and pushes.\n"
-           "         It gives up after storing N positions or after S seconds (defaults: " +
-           std::to_string(defaults.max_states) + "\n" + "         positions, " + seconds.str() +
-           " seconds).\n"
+           "         It gives up after storing N positions, after S seconds, or before its\n"
+           "         tables would hold more than M MiB (defaults: " +
+           std::to_string(defaults.max_states) + " positions, " + seconds.str() + " seconds,\n" +
+           "         " + std::to_string(defaults.max_megabytes) +
+           " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
+           " MiB of memory.\n"
            "\n"
            "exit status: 0 success, 1 a fault in the input, 2 no solution, 3 the solver gave up\n"
-           "at its state or time limit, 64 a malformed command line.\n";
+           "at its state, time or memory limit, 64 a malformed command line.\n";
 }
 
 int usage_error(const std::string& message, std::ostream& err) {
@@ -91,6 +98,10 @@ std::string parse_solve(const std::vector<std::string>& args, SolveArgs& parsed)
         if (args[i] == "--max-states") {
             if (!has_value || !parse_count(args[++i], parsed.limits.max_states)) {
                 return "--max-states needs a whole number above 0";
+            }
+        } else if (args[i] == "--max-memory") {
+            if (!has_value || !parse_count(args[++i], parsed.limits.max_megabytes)) {
+                return "--max-memory needs a whole number of MiB above 0";
             }
         } else if (args[i] == "--max-seconds") {
             if (!has_value || !parse_seconds(args[++i], parsed.limits.max_seconds)) {
@@ -148,6 +159,10 @@ int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostrea
             return kExitGaveUp;
         case SolveOutcome::kTimeLimit:
             err << gave_up << "time limit (--max-seconds " << args.limits.max_seconds
+                << ") was reached\n";
+            return kExitGaveUp;
+        case SolveOutcome::kMemoryLimit:
+            err << gave_up << "memory limit (--max-memory " << args.limits.max_megabytes
                 << ") was reached\n";
             return kExitGaveUp;
     }

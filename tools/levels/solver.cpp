@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <queue>
 #include <vector>
 
 #include "analysis.h"
@@ -24,6 +23,7 @@ constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator
 constexpr std::size_t kFirstSlots = 1 << 16;                // first size of the position table
 constexpr std::uint8_t kBoxMark = 1;   // a cell of the occupancy grid holding a box
 constexpr std::uint8_t kWallMark = 2;  // a cell of the occupancy grid holding a wall
+constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 
 // The level's fixed parts: walls, targets and the push distances to each target.
 struct Puzzle {
@@ -85,19 +85,22 @@ struct Matching {
     std::vector<bool> used;
 };
 
-// The whole search: stored positions, their boxes, an open-addressed table and the open list.
+// The whole search: stored positions, their boxes, an open-addressed table and the open list (a
+// heap ordered by LaterEntry, its top at the front).
 struct Search {
     Puzzle puzzle;
     int box_count = 0;
     std::vector<Node> nodes;
     std::vector<std::uint16_t> boxes;  // box_count cells per node
     std::vector<std::int32_t> slots;   // node indices, -1 for an empty slot
-    std::priority_queue<Entry, std::vector<Entry>, LaterEntry> open;
+    std::vector<Entry> open;
     std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
     std::vector<int> walk;               // the man's walking distances, kUnreached outside
     std::vector<int> area_walk;          // the same after a candidate push
     std::vector<int> queue;              // the cells waiting in a walk
     Matching matching;
+    SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
+    std::size_t peak_bytes = 0;                        // the most the four tables have held
 };
 
 // The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
@@ -295,14 +298,61 @@ void grow_table(Search& search) {
 
 void open_node(Search& search, int node) {
     const Node& stored = search.nodes[node];
-    search.open.push({static_cast<std::uint32_t>(stored.pushes + stored.heuristic), stored.pushes,
-                      stored.moves, node});
+    search.open.push_back({static_cast<std::uint32_t>(stored.pushes + stored.heuristic),
+                           stored.pushes, stored.moves, node});
+    std::push_heap(search.open.begin(), search.open.end(), LaterEntry());
+}
+
+Entry take_open(Search& search) {
+    std::pop_heap(search.open.begin(), search.open.end(), LaterEntry());
+    const Entry entry = search.open.back();
+    search.open.pop_back();
+    return entry;
+}
+
+template <typename T>
+std::size_t bytes_of(const std::vector<T>& table) {
+    return table.capacity() * sizeof(T);
+}
+
+// The bytes a table would take anew to hold `more` items beyond its size: growing allocates the
+// new block while the old one is still held.
+template <typename T>
+std::size_t growth_of(const std::vector<T>& table, std::size_t more) {
+    if (table.size() + more <= table.capacity()) {
+        return 0;
+    }
+    return (table.size() + std::max(table.size(), more)) * sizeof(T);
+}
+
+std::size_t held_bytes(const Search& search) {
+    return bytes_of(search.nodes) + bytes_of(search.boxes) + bytes_of(search.slots) +
+           bytes_of(search.open);
+}
+
+// Whether one more open entry, and with a new position its node, boxes and a doubled table,
+// keep the four tables within the limit while they grow.
+bool room_for(const Search& search, bool new_position, const SolveLimits& limits) {
+    std::size_t needed = held_bytes(search) + growth_of(search.open, 1);
+    if (new_position) {
+        needed += growth_of(search.nodes, 1) + growth_of(search.boxes, search.box_count);
+        if ((search.nodes.size() + 1) * 2 > search.slots.size()) {
+            needed += 2 * bytes_of(search.slots);
+        }
+    }
+    return needed <= static_cast<std::size_t>(limits.max_megabytes) * kBytesPerMegabyte;
+}
+
+// Stops the search at a limit; always false, for the callers to return.
+bool stop_at(Search& search, SolveOutcome limit) {
+    search.stopped = limit;
+    return false;
 }
 
 // Stores a new position or improves the way to a known one; the matching cost is worked out
 // only for a new position, which is dropped when its boxes can never all reach targets.
-// False when the state limit is hit.
-bool offer(Search& search, Candidate& candidate, long max_states) {
+// False when the state or memory limit is hit.
+bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
     const std::size_t slot = find_slot(search, candidate);
     if (search.slots[slot] >= 0) {
         Node& known = search.nodes[search.slots[slot]];
@@ -310,6 +360,9 @@ bool offer(Search& search, Candidate& candidate, long max_states) {
             candidate.node.pushes < known.pushes ||
             (candidate.node.pushes == known.pushes && candidate.node.moves < known.moves);
         if (!known.closed && better) {
+            if (!room_for(search, false, limits)) {
+                return stop_at(search, SolveOutcome::kMemoryLimit);
+            }
             candidate.node.heuristic = known.heuristic;
             known = candidate.node;
             open_node(search, search.slots[slot]);
@@ -320,8 +373,11 @@ bool offer(Search& search, Candidate& candidate, long max_states) {
     if (heuristic >= kInfinite) {
         return true;
     }
-    if (static_cast<long>(search.nodes.size()) >= max_states) {
-        return false;
+    if (static_cast<long>(search.nodes.size()) >= limits.max_states) {
+        return stop_at(search, SolveOutcome::kStateLimit);
+    }
+    if (!room_for(search, true, limits)) {
+        return stop_at(search, SolveOutcome::kMemoryLimit);
     }
     candidate.node.heuristic = static_cast<std::uint16_t>(heuristic);
     const int node = static_cast<int>(search.nodes.size());
@@ -332,6 +388,7 @@ bool offer(Search& search, Candidate& candidate, long max_states) {
     if (search.nodes.size() * 2 > search.slots.size()) {
         grow_table(search);
     }
+    search.peak_bytes = std::max(search.peak_bytes, held_bytes(search));
     return true;
 }
 
@@ -384,15 +441,15 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
     return possible;
 }
 
-// Offers every push from a position; false when the state limit is hit.
-bool expand(Search& search, int node, long max_states) {
+// Offers every push from a position; false when a limit is hit.
+bool expand(Search& search, int node, const SolveLimits& limits) {
     place_boxes(search, boxes_of(search, node));
     flood(search, search.nodes[node].man, search.walk, nullptr);
     Candidate candidate;
     for (int index = 0; index < search.box_count; ++index) {
         for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
             if (push_candidate(search, node, index, direction, candidate) &&
-                !offer(search, candidate, max_states)) {
+                !offer(search, candidate, limits)) {
                 return false;
             }
         }
@@ -443,9 +500,10 @@ std::string solution_moves(Search& search, int goal) {
 
 // Stores the starting position; false when it can never be solved: more boxes than targets, or
 // boxes that can never all reach targets.
-bool start(Search& search, const Board& board) {
+bool start(Search& search, const Board& board, const SolveLimits& limits) {
     const std::vector<int> boxes = cells_with(board, kBox);
-    const int man = cells_with(board, kMan).front();
+    // The game places the man at the last man cell it reads, as check and the replay do.
+    const int man = cells_with(board, kMan).back();
     search.box_count = static_cast<int>(boxes.size());
     search.walk.assign(kCells, kUnreached);
     search.area_walk.assign(kCells, kUnreached);
@@ -466,8 +524,19 @@ bool start(Search& search, const Board& board) {
                       0,
                       0,
                       false};
-    offer(search, candidate, 1);
+    SolveLimits first = limits;
+    first.max_states = 1;
+    offer(search, candidate, first);
     return !search.nodes.empty();
+}
+
+// The result of a search that ended with an outcome other than a solution.
+SolveResult ended(const Search& search, SolveOutcome outcome) {
+    SolveResult result;
+    result.outcome = outcome;
+    result.states = static_cast<long>(search.nodes.size());
+    result.peak_bytes = search.peak_bytes;
+    return result;
 }
 
 }  // namespace
@@ -475,40 +544,32 @@ bool start(Search& search, const Board& board) {
 SolveResult solve(const Board& board, const SolveLimits& limits) {
     Search search;
     search.puzzle = make_puzzle(board);
-    SolveResult result;
-    if (!start(search, board)) {
-        result.states = 1;
-        return result;
+    if (!start(search, board, limits)) {
+        return ended(search, search.stopped);
     }
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.max_seconds);
     for (long expansions = 0; !search.open.empty(); ++expansions) {
-        result.states = static_cast<long>(search.nodes.size());
         if (expansions % kClockInterval == 0 && std::chrono::steady_clock::now() > deadline) {
-            result.outcome = SolveOutcome::kTimeLimit;
-            return result;
+            return ended(search, SolveOutcome::kTimeLimit);
         }
-        const Entry entry = search.open.top();
-        search.open.pop();
+        const Entry entry = take_open(search);
         Node& node = search.nodes[entry.node];
         if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) {
             continue;
         }
         node.closed = true;
         if (solved(search, entry.node)) {
-            result.outcome = SolveOutcome::kSolved;
+            SolveResult result = ended(search, SolveOutcome::kSolved);
             result.pushes = node.pushes;
             result.moves = solution_moves(search, entry.node);
             return result;
         }
-        if (!expand(search, entry.node, limits.max_states)) {
-            result.states = static_cast<long>(search.nodes.size());
-            result.outcome = SolveOutcome::kStateLimit;
-            return result;
+        if (!expand(search, entry.node, limits)) {
+            return ended(search, search.stopped);
         }
     }
-    result.states = static_cast<long>(search.nodes.size());
-    return result;
+    return ended(search, SolveOutcome::kNoSolution);
 }
 
 }  // namespace levels

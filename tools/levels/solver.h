@@ -1,30 +1,36 @@
 // The push-optimal solver: the fewest pushes that put every box of a level on a target.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "board.h"
 
 namespace levels {
 
-// When the search stops without an answer: after storing this many positions or after this
-// many seconds.
+// When the search stops without an answer: after storing this many positions, after this many
+// seconds, or before its tables (positions, their boxes, the position table and the open list)
+// would hold more than this many MiB, counting a table's old block and new one while it grows.
 struct SolveLimits {
     long max_states = 4000000;
     double max_seconds = 60.0;
+    long max_megabytes = 1024;
 };
 
-enum class SolveOutcome { kSolved, kNoSolution, kStateLimit, kTimeLimit };
+enum class SolveOutcome { kSolved, kNoSolution, kStateLimit, kTimeLimit, kMemoryLimit };
 
-// The outcome, the moves in the move notation when solved, and the positions stored.
+// The outcome, the moves in the move notation when solved, the positions stored and the most
+// bytes the tables held at once.
 struct SolveResult {
     SolveOutcome outcome = SolveOutcome::kNoSolution;
     std::string moves;
     int pushes = 0;
     long states = 0;
+    std::size_t peak_bytes = 0;
 };
 
-// Solves a level with exactly one man. Among the solutions with the fewest pushes it keeps, for
+// Solves a level with at least one man; of several, the last in reading order stands, as in the
+// game. Among the solutions with the fewest pushes it keeps, for
 // each position, the way there with the fewest moves that it has met.
 SolveResult solve(const Board& board, const SolveLimits& limits);
 

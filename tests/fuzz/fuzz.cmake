@@ -1,0 +1,52 @@
+# The fuzz targets of the game's level loading and play and of the level tool, built with clang,
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (-DPELLIMAR_FUZZ=ON).
+option(PELLIMAR_FUZZ "Build the fuzz targets of the game and the level tool (clang only)" OFF)
+if(NOT PELLIMAR_FUZZ)
+    return()
+endif()
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PELLIMAR_FUZZ needs clang++ (-DCMAKE_CXX_COMPILER=clang++)")
+endif()
+set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
+
+# The targets' own support: the rules checked after every pass of play, the board's text, the
+# scratch files and the exhaustive search that checks the solver. Built without coverage or sanitizers: the search is guided by the code under
+# test alone, and the checks' loops over the board, which only read fixed grids, would cost more
+# than the game's pass itself.
+add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
+    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp)
+target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
+    ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
+
+# Play: the game's library compiled into the target, its pauses, pixel copies and repeated
+# picture reads cut by seams.
+get_target_property(CORE_SOURCES pellimar_core SOURCES)
+list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
+# The seams are support too, built without coverage like the rest of it.
+add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
+target_link_libraries(fuzz_seams PRIVATE PkgConfig::SDL)
+add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${CORE_SOURCES})
+# Tracing every comparison more than halves the speed of the board-wide loops of each pass, and
+# found no more in a minute; the edge counters still guide the search.
+target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -fno-sanitize-coverage=trace-cmp)
+target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
+target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit
+    -Wl,--wrap=SDL_RWFromFile -Wl,--wrap=SDL_LoadBMP_RW -Wl,--wrap=SDL_DisplayFormat)
+target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL)
+add_dependencies(fuzz_play game)
+
+# The level tool: its library instrumented once, shared by the three targets.
+get_target_property(LEVELS_SOURCES levels_lib SOURCES)
+list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
+add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES})
+target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
+    ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
+foreach(target fuzz_convert fuzz_check fuzz_solve)
+    add_executable(${target} ${FUZZ_DIR}/${target}.cpp)
+    target_compile_options(${target} PRIVATE ${FUZZ_FLAGS})
+    target_link_options(${target} PRIVATE ${FUZZ_FLAGS})
+    target_link_libraries(${target} PRIVATE fuzz_levels_lib fuzz_support)
+endforeach()

@@ -1,0 +1,84 @@
+// Fuzz target: any bytes as a game level file, read and checked by the level tool. check must
+// end with 0 or 1 and name the file in every message, and the tool's reading must agree with the
+// game's: up to the first level it refuses for its tokens, every level it reads the game reads
+// to the same codes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "cli.h"
+#include "game_file.h"
+#include "scratch.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "check: %s\n", what.c_str());
+    std::abort();
+}
+
+void check_messages(const std::string& path, const std::string& messages) {
+    std::istringstream lines(messages);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, path.size(), path) != 0) {
+            fail("a message that does not name the file: " + line);
+        }
+    }
+}
+
+// Reads one level's codes the way the game's loading does, one short at a time; false when a
+// read fails before the level is complete.
+bool game_reads_level(std::istream& in, levels::Board& board) {
+    for (auto& row : board.code) {
+        for (int& code : row) {
+            short element = 0;
+            if (!(in >> element)) {
+                return false;
+            }
+            code = element;
+        }
+    }
+    return true;
+}
+
+void compare_with_the_game(const std::string& text, const levels::GameFile& file) {
+    std::istringstream in(text);
+    for (std::size_t k = 0; k < file.levels.size(); k++) {
+        levels::Board board;
+        const bool read = game_reads_level(in, board);
+        if (!file.readable[k]) {
+            // check has refused the file here; past a token it cannot read ("0+0", which the
+            // game reads as two codes) the two need not count cells alike.
+            return;
+        }
+        if (!read || board.code != file.levels[k].code) {
+            fail("level " + std::to_string(k + 1) + " reads otherwise in the game");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = scratch_dir() + "/nivel.in";
+    write_file(path, data, size);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = levels::run_levels({"check", path}, out, err);
+    if (status != 0 && status != 1) {
+        fail("exit status " + std::to_string(status));
+    }
+    if ((status == 0) != (out.str().find(": level 1: boxes ") != std::string::npos)) {
+        fail("exit status " + std::to_string(status) + " with the summary " + out.str());
+    }
+    check_messages(path, out.str());
+    check_messages(path, err.str());
+
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text);
+    compare_with_the_game(text, levels::read_game(path, in));
+    return 0;
+}

@@ -1,0 +1,108 @@
+// The fuzz target's linker seams over SDL: no pause sleeps, no picture is copied or read twice,
+// but every drawing must land whole inside its destination.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+// The file the game last opened for reading.
+std::string opened_file;
+
+// The pictures read from each file, and each picture's conversion to the screen's format. They
+// hold a reference of their own, so that the game's releases never free them, and live as long
+// as the process (never destroyed, so that the leak check at the exit still finds them).
+std::map<std::string, SDL_Surface*>& read_pictures() {
+    static auto* pictures = new std::map<std::string, SDL_Surface*>;
+    return *pictures;
+}
+
+std::map<SDL_Surface*, SDL_Surface*>& converted_pictures() {
+    static auto* pictures = new std::map<SDL_Surface*, SDL_Surface*>;
+    return *pictures;
+}
+
+SDL_Surface* shared(SDL_Surface* picture) {
+    picture->refcount++;
+    return picture;
+}
+
+// A blit whose destination rectangle does not lie inside the destination surface.
+void abort_on_stray_drawing(const SDL_Surface* source, const SDL_Surface* destination,
+                            const SDL_Rect* at) {
+    const int x = at == nullptr ? 0 : at->x;
+    const int y = at == nullptr ? 0 : at->y;
+    if (x >= 0 && y >= 0 && x + source->w <= destination->w && y + source->h <= destination->h) {
+        return;
+    }
+    std::fprintf(stderr, "a %dx%d picture drawn at (%d, %d) leaves the %dx%d surface\n", source->w,
+                 source->h, x, y, destination->w, destination->h);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" {
+
+SDL_RWops* __real_SDL_RWFromFile(const char* file, const char* mode);
+SDL_Surface* __real_SDL_LoadBMP_RW(SDL_RWops* source, int free_source);
+SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* picture);
+
+SDL_RWops* __wrap_SDL_RWFromFile(const char* file, const char* mode) {
+    opened_file = file;
+    return __real_SDL_RWFromFile(file, mode);
+}
+
+// The tenth win shuts SDL down and the new start reads every picture again: from the second
+// time on, a file already read gives the same picture (a failed read is tried again).
+SDL_Surface* __wrap_SDL_LoadBMP_RW(SDL_RWops* source, int free_source) {
+    const auto known = read_pictures().find(opened_file);
+    if (known == read_pictures().end()) {
+        SDL_Surface* picture = __real_SDL_LoadBMP_RW(source, free_source);
+        if (picture != nullptr) {
+            read_pictures()[opened_file] = shared(picture);
+        }
+        return picture;
+    }
+    if (free_source != 0 && source != nullptr) {
+        SDL_RWclose(source);
+    }
+    return shared(known->second);
+}
+
+// The screen's format is the same at every start, so each picture is converted once.
+SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* picture) {
+    const auto known = converted_pictures().find(picture);
+    if (known == converted_pictures().end()) {
+        SDL_Surface* converted = __real_SDL_DisplayFormat(picture);
+        if (converted != nullptr) {
+            converted_pictures()[picture] = shared(converted);
+        }
+        return converted;
+    }
+    return shared(known->second);
+}
+
+void __wrap_SDL_Delay(Uint32 ms) {
+    static_cast<void>(ms);
+}
+
+// The game always draws whole pictures (no source rectangle); the pixels themselves are never
+// looked at, so copying them would only cost time. A missing picture fails as SDL fails it.
+int __wrap_SDL_UpperBlit(SDL_Surface* source, SDL_Rect* source_rect, SDL_Surface* destination,
+                         SDL_Rect* destination_rect) {
+    if (source == nullptr || destination == nullptr) {
+        SDL_SetError("SDL_UpperBlit: passed a NULL surface");
+        return -1;
+    }
+    if (source_rect != nullptr) {
+        std::fprintf(stderr, "the game drew part of a picture\n");
+        std::abort();
+    }
+    abort_on_stray_drawing(source, destination, destination_rect);
+    return 0;
+}
+}
