@@ -1,4 +1,4 @@
-// The platform layer: starting and stopping SDL, loading and drawing pictures.
+// The platform layer: starting and stopping SDL, loading and drawing pictures, waiting for input.
 #include "shell/shell.h"
 
 #include <SDL_syswm.h>
