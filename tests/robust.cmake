@@ -1,4 +1,5 @@
-# The robustness checks: the start-up failure test, the leak session under valgrind, the fuzz targets.
+# The robustness checks: the start-up failure test, the leak session under valgrind, and the fuzz
+# targets.
 
 # The font library that cannot start, and the game's main compiled as a function the test calls.
 set(GAME_MAIN_SOURCE ${PROJECT_SOURCE_DIR}/src/main.cpp)

@@ -12,9 +12,9 @@ set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-
 set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 
 # The targets' own support: the rules checked after every pass of play, the board's text, the
-# scratch files and the exhaustive search that checks the solver. Built without coverage or sanitizers: the search is guided by the code under
-# test alone, and the checks' loops over the board, which only read fixed grids, would cost more
-# than the game's pass itself.
+# scratch files and the exhaustive search that checks the solver. Built without coverage or
+# sanitizers: the search is guided by the code under test alone, and the checks' loops over the
+# board, which only read fixed grids, would cost more than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
