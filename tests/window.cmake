@@ -40,3 +40,24 @@ string(REPLACE "\n" ";" WINDOW_DATA_CASES "${WINDOW_DATA_CASES}")
 foreach(case ${WINDOW_DATA_CASES})
     add_window_test(window_data_${case} data.sh ${case})
 endforeach()
+
+# The X driver: shared by the window tests and the window benchmark.
+if(NOT X11_Xtst_FOUND OR NOT X11_Xdamage_FOUND)
+    message(FATAL_ERROR "the window tests need the XTEST and DAMAGE client libraries")
+endif()
+find_program(WINDOW_XVFB Xvfb REQUIRED)
+add_library(xdriver STATIC ${CMAKE_CURRENT_LIST_DIR}/xdriver/xdriver.cpp)
+target_include_directories(xdriver PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(xdriver PUBLIC X11::X11 X11::Xtst X11::Xdamage)
+
+include(GoogleTest)
+add_executable(window_tests window/window_test.cpp window/player.cpp board_frame.cpp)
+target_link_libraries(window_tests PRIVATE xdriver pellimar_core GTest::gtest_main)
+target_compile_definitions(window_tests PRIVATE GAME_DIR="${GAME_DIR}"
+    WINDOW_WORK="${CMAKE_CURRENT_BINARY_DIR}/window-tests")
+add_dependencies(window_tests game)
+gtest_discover_tests(window_tests TEST_PREFIX window. PROPERTIES LABELS window TIMEOUT 300)
+if(PELLIMAR_SDL12_COMPAT_PATH)
+    gtest_discover_tests(window_tests TEST_PREFIX compat_window. PROPERTIES LABELS window_compat
+        TIMEOUT 300 ENVIRONMENT "PELLIMAR_GAME_LD_LIBRARY_PATH=${PELLIMAR_SDL12_COMPAT_PATH}")
+endif()

@@ -1,0 +1,277 @@
+// The drawing oracle: pictures read from their files, composed where the game's headers place them.
+#include "board_frame.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+
+#include "menu/instr.h"
+#include "menu/menu.h"
+#include "shell/shell.h"
+#include "shell/window.h"
+
+namespace {
+
+std::uint32_t rgb(const SDL_Color& colour) {
+    return static_cast<std::uint32_t>(colour.r) << 16 | static_cast<std::uint32_t>(colour.g) << 8 |
+           colour.b;
+}
+
+Uint32 pixel_value(const SDL_Surface* surface, int x, int y) {
+    const Uint8* at = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                      x * surface->format->BytesPerPixel;
+    switch (surface->format->BytesPerPixel) {
+        case 1:
+            return *at;
+        case 2:
+            return *reinterpret_cast<const Uint16*>(at);
+        case 3:
+            return static_cast<Uint32>(at[0] | at[1] << 8 | at[2] << 16);
+        default:
+            return *reinterpret_cast<const Uint32*>(at);
+    }
+}
+
+// A surface's pixels as colours; those of the surface's own colour key, and those of the given
+// colour when one is given, become transparent.
+Frame frame_of(SDL_Surface* surface, const std::uint32_t* transparent_colour) {
+    Frame frame = xdriver::filled(surface->w, surface->h, 0);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; y++) {
+        for (int x = 0; x < surface->w; x++) {
+            const Uint32 value = pixel_value(surface, x, y);
+            SDL_Color colour{};
+            SDL_GetRGB(value, surface->format, &colour.r, &colour.g, &colour.b);
+            const bool keyed_out =
+                (surface->flags & SDL_SRCCOLORKEY) != 0 && value == surface->format->colorkey;
+            const std::uint32_t pixel = rgb(colour);
+            const bool transparent =
+                keyed_out || (transparent_colour != nullptr && pixel == *transparent_colour);
+            frame.at(x, y) = transparent ? TRANSPARENT : pixel;
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return frame;
+}
+
+Frame read_picture(const std::string& path, bool keyed) {
+    SDL_Surface* surface = SDL_LoadBMP(path.c_str());
+    if (surface == nullptr) {
+        throw std::runtime_error("the oracle cannot read " + path + ": " + SDL_GetError());
+    }
+    const std::uint32_t key = rgb(CULOARE_CHEIE);
+    Frame frame = frame_of(surface, keyed ? &key : nullptr);
+    SDL_FreeSurface(surface);
+    return frame;
+}
+
+Frame render_prompt(const std::string& font_path) {
+    if (TTF_Init() == -1) {
+        throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
+    }
+    TTF_Font* font = TTF_OpenFont(font_path.c_str(), FONT_SIZE);
+    SDL_Surface* text = font != nullptr ? TTF_RenderText_Solid(font, PROMPT, textColor) : nullptr;
+    if (text == nullptr) {
+        throw std::runtime_error("the oracle cannot render the prompt with " + font_path);
+    }
+    Frame prompt = frame_of(text, nullptr);
+    SDL_FreeSurface(text);
+    TTF_CloseFont(font);
+    TTF_Quit();
+    return prompt;
+}
+
+void draw_frame(Frame& frame, const Frame* picture, int x, int y) {
+    if (picture == nullptr) {
+        return;
+    }
+    for (int row = 0; row < picture->height; row++) {
+        for (int col = 0; col < picture->width; col++) {
+            const std::uint32_t pixel = picture->at(col, row);
+            const int to_x = x + col;
+            const int to_y = y + row;
+            if (pixel != TRANSPARENT && to_x >= 0 && to_x < frame.width && to_y >= 0 &&
+                to_y < frame.height) {
+                frame.at(to_x, to_y) = pixel;
+            }
+        }
+    }
+}
+
+void draw_at_cell(Frame& frame, const Pictures& pictures, Poza poza, int row, int col) {
+    draw(frame, pictures, poza, col * CELL_SIZE, row * CELL_SIZE);
+}
+
+bool is_man(char cell) {
+    return cell == '@' || cell == '+';
+}
+bool is_box(char cell) {
+    return cell == '$' || cell == '*';
+}
+bool is_target(char cell) {
+    return cell == '.' || cell == '*' || cell == '+';
+}
+
+// What stands on a cell over its tile: the man, a box, or nothing.
+void draw_piece(Frame& frame, const Pictures& pictures, const Board& board, int row, int col) {
+    if (is_man(board.at(row, col))) {
+        draw_at_cell(frame, pictures, board.man, row, col);
+    } else if (is_box(board.at(row, col))) {
+        draw_at_cell(frame, pictures, Poza::cutie, row, col);
+    }
+}
+
+void draw_tile(Frame& frame, const Pictures& pictures, const Board& board, int row, int col) {
+    draw_at_cell(frame, pictures, Poza::fundal, row, col);
+    if (is_target(board.at(row, col))) {
+        draw_at_cell(frame, pictures, Poza::centru, row, col);
+    }
+}
+
+// The level file's code of each character a loaded level can hold.
+struct CodeOfChar {
+    char cell;
+    short code;
+};
+constexpr CodeOfChar CODES[] = {
+    {' ', COD_PODEA}, {'#', COD_ZID}, {'$', COD_CUTIE}, {'.', COD_CENTRU}, {'@', COD_OM},
+};
+
+short code_of(char cell) {
+    for (const CodeOfChar& entry : CODES) {
+        if (entry.cell == cell) {
+            return entry.code;
+        }
+    }
+    throw std::invalid_argument(std::string("no cell code for '") + cell + "'");
+}
+
+}  // namespace
+
+Pictures::Pictures(const std::string& game_dir, const std::set<Poza>& broken, bool with_font) {
+    for (const PozaFisier& entry : POZE) {
+        if (broken.count(entry.poza) == 0) {
+            pictures_[entry.poza] = read_picture(game_dir + "/" + entry.file, entry.keyed);
+        }
+    }
+    if (with_font) {
+        prompt_ = render_prompt(game_dir + "/" + FONT_FILE);
+    }
+}
+
+const Frame* Pictures::find(Poza poza) const {
+    const auto found = pictures_.find(poza);
+    return found == pictures_.end() ? nullptr : &found->second;
+}
+
+Board board_from(const std::vector<std::string>& drawing, int top, int left, Poza man) {
+    Board board;
+    board.rows.fill(std::string(BOARD_COLS, ' '));
+    board.man = man;
+    for (std::size_t row = 0; row < drawing.size(); row++) {
+        for (std::size_t col = 0; col < drawing[row].size(); col++) {
+            board.rows.at(top + row).at(left + col) = drawing[row][col];
+        }
+    }
+    return board;
+}
+
+bool boxes_placed(const Board& board) {
+    for (const std::string& row : board.rows) {
+        if (row.find('$') != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string level_codes(const Board& board) {
+    std::string text;
+    for (const std::string& row : board.rows) {
+        for (int col = 0; col < BOARD_COLS; col++) {
+            text += std::to_string(code_of(row[static_cast<std::size_t>(col)]));
+            text += col + 1 < BOARD_COLS ? ' ' : '\n';
+        }
+    }
+    return text;
+}
+
+Frame black_screen() {
+    return xdriver::filled(WINDOW_WIDTH, WINDOW_HEIGHT, 0);
+}
+
+void draw(Frame& frame, const Pictures& pictures, Poza poza, int x, int y) {
+    draw_frame(frame, pictures.find(poza), x, y);
+}
+
+void draw_menu(Frame& frame, const Pictures& pictures) {
+    draw(frame, pictures, Poza::background, 0, 0);
+    draw(frame, pictures, Poza::buton_start, BUTON_X, BUTON_START_Y);
+    draw(frame, pictures, Poza::buton_instructiuni, BUTON_X, BUTON_INSTRUCTIUNI_Y);
+    draw(frame, pictures, Poza::buton_iesi, BUTON_X, BUTON_IESI_Y);
+}
+
+void draw_instructions(Frame& frame, const Pictures& pictures) {
+    draw(frame, pictures, Poza::background_instr, INSTR_X, INSTR_Y);
+    draw_frame(frame, pictures.prompt(), PROMPT_X, PROMPT_Y);
+}
+
+void draw_final(Frame& frame, const Pictures& pictures) {
+    draw(frame, pictures, Poza::final, 0, 0);
+}
+
+void draw_loading(Frame& frame, const Pictures& pictures, const Board& board) {
+    for (int row = 0; row < BOARD_ROWS; row++) {
+        for (int col = 0; col < BOARD_COLS; col++) {
+            const char cell = board.at(row, col);
+            if (cell == '#') {
+                draw_at_cell(frame, pictures, Poza::wall, row, col);
+            } else if (cell == '.') {
+                draw_at_cell(frame, pictures, Poza::centru, row, col);
+            } else {
+                draw_at_cell(frame, pictures, Poza::fundal, row, col);
+                draw_piece(frame, pictures, board, row, col);
+            }
+        }
+    }
+}
+
+void draw_changes(Frame& frame, const Pictures& pictures, const Board& before, const Board& after) {
+    for (int row = 0; row < BOARD_ROWS; row++) {
+        for (int col = 0; col < BOARD_COLS; col++) {
+            const char was = before.at(row, col);
+            if (was == after.at(row, col)) {
+                continue;
+            }
+            if (is_man(was) || is_box(was)) {
+                draw_tile(frame, pictures, after, row, col);
+            }
+            draw_piece(frame, pictures, after, row, col);
+        }
+    }
+}
+
+void draw_on_background(Frame& frame, const Pictures& pictures, const Board& board) {
+    draw(frame, pictures, Poza::tema, 0, 0);
+    int man_row = 0, man_col = 0;
+    for (int row = 0; row < BOARD_ROWS; row++) {
+        for (int col = 0; col < BOARD_COLS; col++) {
+            const char cell = board.at(row, col);
+            if (cell == '#') {
+                draw_at_cell(frame, pictures, Poza::wall, row, col);
+            }
+            if (is_target(cell)) {
+                draw_at_cell(frame, pictures, Poza::centru, row, col);
+            }
+            if (is_box(cell)) {
+                draw_at_cell(frame, pictures, Poza::cutie, row, col);
+            }
+            if (is_man(cell)) {
+                man_row = row;
+                man_col = col;
+            }
+        }
+    }
+    draw_at_cell(frame, pictures, board.man, man_row, man_col);
+}
