@@ -1,5 +1,4 @@
 // The player's actions in the real window and the screens the oracle expects after each.
-// GoogleTest comes before the X headers, whose macros clash with its names.
 #include "window/player.h"
 
 #include <gtest/gtest.h>
@@ -126,11 +125,9 @@ void Player::launch() {
         *server_, xdriver::Launch{(game_ / "pellimar").string(), game_.string(), environment,
                                   (work_ / "stdout").string(), (work_ / "stderr").string()});
     window_ = process_->find_window(WINDOW_CAPTION, SCREEN_TIMEOUT_MS);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(server_->connection(), window_, &attributes);
-    if (attributes.width != WINDOW_WIDTH || attributes.height != WINDOW_HEIGHT) {
-        fail("the window is " + std::to_string(attributes.width) + "x" +
-             std::to_string(attributes.height));
+    const auto [width, height] = server_->size(window_);
+    if (width != WINDOW_WIDTH || height != WINDOW_HEIGHT) {
+        fail("the window is " + std::to_string(width) + "x" + std::to_string(height));
     }
     const std::string loaded = process_->library_folder("libSDL-1.2.so");
     if (!library_path.empty() &&
@@ -198,7 +195,7 @@ void Player::open_instructions(Spot where) {
 
 void Player::leave_instructions_by_right_click() {
     draw_menu(screen_, pictures_);
-    click(RIGHT_CLICK, Button3);
+    click(RIGHT_CLICK, xdriver::RIGHT_BUTTON);
     expect_screen("menu");
 }
 

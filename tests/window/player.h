@@ -17,7 +17,7 @@
 
 // An arrow key: its key, the direction it steps in and the man's facing picture after it.
 struct Arrow {
-    KeySym key;
+    unsigned long key;  // its X key symbol
     int drow;
     int dcol;
     Poza facing;
@@ -75,7 +75,7 @@ class Player {
     // Frames that the next expectation compares with.
     Frame& screen() { return screen_; }
 
-    void click(Spot spot, unsigned button = Button1);
+    void click(Spot spot, unsigned button = xdriver::LEFT_BUTTON);
     void menu_appears();
     void open_instructions(Spot where = button_middle(BUTON_INSTRUCTIUNI_Y));
     void leave_instructions_by_right_click();
@@ -116,7 +116,7 @@ class Player {
     std::filesystem::path game_;
     std::unique_ptr<xdriver::Server> server_;
     std::unique_ptr<xdriver::Process> process_;
-    Window window_ = 0;
+    xdriver::WindowId window_ = 0;
     Pictures pictures_;
     Frame screen_;
     Frame forbidden_;

@@ -1,6 +1,7 @@
 // The X driver: Xvfb, the program under test, XTEST input, DAMAGE waits, captures and the end.
 #include "xdriver/xdriver.h"
 
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
@@ -284,18 +285,14 @@ double Server::wait_quiet(double quiet_ms, double first_ms) {
     return last;
 }
 
-Image Server::capture(Window window) {
-    XWindowAttributes attributes;
-    window_gone = false;
-    if (XGetWindowAttributes(display_, window, &attributes) == 0 || window_gone) {
-        fail("the window to capture is gone");
-    }
-    XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
-                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+Image Server::capture(WindowId window) {
+    const auto [width, height] = size(window);
+    XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (shot == nullptr) {
         fail("XGetImage failed");
     }
-    Image image = filled(attributes.width, attributes.height, 0);
+    Image image = filled(width, height, 0);
     for (int y = 0; y < image.height; y++) {
         const char* row = shot->data + static_cast<std::ptrdiff_t>(y) * shot->bytes_per_line;
         for (int x = 0; x < image.width; x++) {
@@ -312,6 +309,15 @@ Image Server::capture(Window window) {
     }
     XDestroyImage(shot);
     return image;
+}
+
+std::pair<int, int> Server::size(WindowId window) {
+    XWindowAttributes attributes;
+    window_gone = false;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0 || window_gone) {
+        fail("the window is gone");
+    }
+    return {attributes.width, attributes.height};
 }
 
 Process::Process(Server& server, const Launch& launch) : server_(server) {
@@ -348,7 +354,7 @@ bool Process::running() {
     return true;
 }
 
-Window Process::find_window(const std::string& caption, double timeout_ms) {
+WindowId Process::find_window(const std::string& caption, double timeout_ms) {
     Display* display = server_.connection();
     const double deadline = now_ms() + timeout_ms;
     while (true) {
@@ -409,7 +415,7 @@ bool Process::holds_open(const std::string& path_suffix) const {
     return false;
 }
 
-void Process::request_close(Window window) {
+void Process::request_close(WindowId window) {
     Display* display = server_.connection();
     XEvent message{};
     message.xclient.type = ClientMessage;
@@ -426,7 +432,7 @@ void Process::request_close(Window window) {
     }
 }
 
-int Process::start_watching(Window window) {
+int Process::start_watching(WindowId window) {
     const int process = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
     if (process < 0) {
         fail(std::string("pidfd_open: ") + std::strerror(errno));
@@ -442,7 +448,7 @@ int Process::start_watching(Window window) {
 }
 
 // Both ends are waited for without polling, so that a busy machine delays their times little.
-End Process::finish_watching(Window window, int process, double timeout_ms) {
+End Process::finish_watching(WindowId window, int process, double timeout_ms) {
     Display* display = server_.connection();
     const double deadline = now_ms() + timeout_ms;
     End end;

@@ -2,14 +2,23 @@
 // through XTEST, the screen watched through DAMAGE and read with XGetImage, and the game's end.
 #pragma once
 
-#include <X11/Xlib.h>
 #include <sys/types.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+// Xlib's connection; its header stays out of here, since its macros clash with other libraries.
+struct _XDisplay;
+
 namespace xdriver {
+
+// A window of the server.
+using WindowId = unsigned long;
+// The mouse buttons.
+constexpr unsigned LEFT_BUTTON = 1;
+constexpr unsigned RIGHT_BUTTON = 3;
 
 // A picture of width x height pixels, 0xRRGGBB each, row by row from the top-left corner.
 struct Image {
@@ -52,7 +61,7 @@ class Server {
     Server& operator=(const Server&) = delete;
 
     const std::string& name() const { return name_; }  // ":N", for DISPLAY
-    Display* connection() const { return display_; }
+    _XDisplay* connection() const { return display_; }
     bool key_repeat_on() const;
 
     // Input through the server itself, as a real mouse and keyboard give it.
@@ -72,14 +81,16 @@ class Server {
     // of the last report, or a negative number when nothing was drawn.
     double wait_quiet(double quiet_ms, double first_ms);
     // The window's content now.
-    Image capture(Window window);
+    Image capture(WindowId window);
+    // The window's width and height.
+    std::pair<int, int> size(WindowId window);
 
   private:
     unsigned keycode(unsigned long keysym) const;
 
     pid_t xvfb_ = -1;
     std::string name_;
-    Display* display_ = nullptr;
+    _XDisplay* display_ = nullptr;
     int damage_event_ = 0;
 };
 
@@ -112,17 +123,17 @@ class Process {
     pid_t pid() const { return pid_; }
     bool running();
     // Waits for a top-level window with this caption and returns it.
-    Window find_window(const std::string& caption, double timeout_ms);
+    WindowId find_window(const std::string& caption, double timeout_ms);
     // The folder from which the process loaded the shared library whose file name begins so,
     // or "" when it loaded none.
     std::string library_folder(const std::string& file_prefix) const;
     // True while the process holds open a file whose path ends so.
     bool holds_open(const std::string& path_suffix) const;
     // Sends the close request (WM_DELETE_WINDOW) to the window, as a window manager does.
-    void request_close(Window window);
+    void request_close(WindowId window);
     // Calls action, then waits for the window's destruction and the process's end.
     template <typename Action>
-    End watch_end(Window window, double timeout_ms, Action action) {
+    End watch_end(WindowId window, double timeout_ms, Action action) {
         const int process = start_watching(window);
         action();
         return finish_watching(window, process, timeout_ms);
@@ -133,8 +144,8 @@ class Process {
     void release_pause();
 
   private:
-    int start_watching(Window window);
-    End finish_watching(Window window, int process, double timeout_ms);
+    int start_watching(WindowId window);
+    End finish_watching(WindowId window, int process, double timeout_ms);
 
     Server& server_;
     pid_t pid_ = -1;
