@@ -3,43 +3,52 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "layout.h"
+#include "shell/pictures.h"
+
 namespace {
 
-constexpr Uint32 kMagenta = 0xFF00FF;
-constexpr int kCell = 32;
-
-// The game draws its one-line prompt over this part of the instructions picture.
-constexpr int kBandLeft = 40;
-constexpr int kBandRight = 700;
-constexpr int kBandTop = 10;
-constexpr int kBandBottom = 60;
+constexpr Uint32 kMagenta =
+    static_cast<Uint32>(KEY_COLOUR.r) << 16 | KEY_COLOUR.g << 8 | KEY_COLOUR.b;
 constexpr int kLightPaper = 200;
 
-struct Entry {
-    const char* file;
+struct Size {
     int w;
     int h;
-    bool keyed;
 };
 
-const Entry kCatalogue[] = {
-    {"wall.bmp", 32, 32, false},          {"box.bmp", 32, 32, true},
-    {"centru.bmp", 32, 32, false},        {"fundal.bmp", 32, 32, false},
-    {"background.bmp", 1024, 768, false}, {"omulet.bmp", 32, 32, true},
-    {"om_sus.bmp", 32, 32, true},         {"om_jos.bmp", 32, 32, true},
-    {"om_dreapta.bmp", 32, 32, true},     {"om_stanga.bmp", 32, 32, true},
-    {"final.bmp", 1024, 768, false},      {"menu_background.bmp", 1024, 768, false},
-    {"menu_start.bmp", 200, 50, false},   {"menu_instructiuni.bmp", 200, 50, false},
-    {"menu_iesi.bmp", 200, 50, false},    {"instructiuni.bmp", 944, 658, false},
-};
-
-void PrintTo(const Entry& e, std::ostream* os) {
-    *os << e.file;
+// The size each picture must have to fill the place the game draws it at: a cell, the window, a
+// button's rectangle or the instructions' frame.
+Size size_of(Poza poza) {
+    switch (poza) {
+        case Poza::wall:
+        case Poza::cutie:
+        case Poza::centru:
+        case Poza::fundal:
+        case Poza::omulet:
+        case Poza::om_sus:
+        case Poza::om_jos:
+        case Poza::om_dreapta:
+        case Poza::om_stanga:
+            return {kCell, kCell};
+        case Poza::tema:
+        case Poza::final:
+        case Poza::background:
+            return {kWindowW, kWindowH};
+        case Poza::buton_start:
+        case Poza::buton_instructiuni:
+        case Poza::buton_iesi:
+            return {kButtonW, kButtonH};
+        case Poza::background_instr:
+            return {kInstrW, kInstrH};
+    }
+    return {0, 0};
 }
 
 // A picture read as the game reads it, its pixels as 0xRRGGBB row by row.
@@ -53,7 +62,7 @@ struct Picture {
 Picture load(const std::string& file) {
     Picture p;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> bmp(
-        SDL_LoadBMP((std::string(GAME_IMAGES_DIR) + "/" + file).c_str()), SDL_FreeSurface);
+        SDL_LoadBMP((std::string(GAME_DIR) + "/" + file).c_str()), SDL_FreeSurface);
     if (!bmp) {
         return p;
     }
@@ -86,21 +95,21 @@ int count_magenta(const Picture& p, int x0, int y0, int x1, int y1) {
     return n;
 }
 
-class CataloguePicture : public testing::TestWithParam<Entry> {};
+class CataloguePicture : public testing::TestWithParam<FisaPozei> {};
 
 TEST_P(CataloguePicture, LoadsAtItsSize) {
-    Picture p = load(GetParam().file);
-    EXPECT_EQ(p.w, GetParam().w);
-    EXPECT_EQ(p.h, GetParam().h);
+    Picture p = load(GetParam().fisier);
+    EXPECT_EQ(p.w, size_of(GetParam().poza).w);
+    EXPECT_EQ(p.h, size_of(GetParam().poza).h);
 }
 
 // Keyed pictures show what lies beneath them around their figure; every other picture is
 // drawn opaque, so magenta there would show as a magenta blot.
 TEST_P(CataloguePicture, HasMagentaOnlyWhereKeyed) {
-    Picture p = load(GetParam().file);
+    Picture p = load(GetParam().fisier);
     ASSERT_GT(p.w, 0);
     int magenta = count_magenta(p, 0, 0, p.w, p.h);
-    if (!GetParam().keyed) {
+    if (!GetParam().cu_cheie) {
         EXPECT_EQ(magenta, 0);
         return;
     }
@@ -111,25 +120,24 @@ TEST_P(CataloguePicture, HasMagentaOnlyWhereKeyed) {
     EXPECT_GE(border, (2 * p.w + 2 * (p.h - 2)) * 9 / 10) << "the border is not mostly magenta";
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, CataloguePicture, testing::ValuesIn(kCatalogue),
-                         [](const testing::TestParamInfo<Entry>& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
+INSTANTIATE_TEST_SUITE_P(Images, CataloguePicture, testing::ValuesIn(POZE),
+                         [](const testing::TestParamInfo<FisaPozei>& info) {
+                             std::string name = std::filesystem::path(info.param.fisier).stem();
                              name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
                              return name;
                          });
 
 TEST(Pictures, TargetDiffersFromFloor) {
-    Picture floor = load("fundal.bmp");
-    Picture target = load("centru.bmp");
+    Picture floor = load(fisa(Poza::fundal).fisier);
+    Picture target = load(fisa(Poza::centru).fisier);
     ASSERT_EQ(floor.rgb.size(), target.rgb.size());
     EXPECT_NE(floor.rgb, target.rgb);
 }
 
 // A reset redraws the background and no floor cells, so it must look like a fresh level.
 TEST(Pictures, BackgroundIsTheFloorTileRepeated) {
-    Picture floor = load("fundal.bmp");
-    Picture background = load("background.bmp");
+    Picture floor = load(fisa(Poza::fundal).fisier);
+    Picture background = load(fisa(Poza::tema).fisier);
     ASSERT_EQ(floor.w, kCell);
     ASSERT_EQ(background.w * background.h, static_cast<int>(background.rgb.size()));
     int wrong = 0;
@@ -143,11 +151,11 @@ TEST(Pictures, BackgroundIsTheFloorTileRepeated) {
 
 // The prompt is dark grey text drawn over the top of the instructions: it needs light paper.
 TEST(Pictures, InstructionsKeepLightPaperUnderThePrompt) {
-    Picture p = load("instructiuni.bmp");
-    ASSERT_GE(p.h, kBandBottom);
+    Picture p = load(fisa(Poza::background_instr).fisier);
+    ASSERT_GE(p.h, kPromptBandBottom);
     int darkest = 255;
-    for (int y = kBandTop; y < kBandBottom; ++y) {
-        for (int x = kBandLeft; x < kBandRight; ++x) {
+    for (int y = kPromptBandTop; y < kPromptBandBottom; ++y) {
+        for (int x = kPromptBandLeft; x < kPromptBandRight; ++x) {
             Uint32 c = p.at(x, y);
             int luma = static_cast<int>(
                 (299 * (c >> 16) + 587 * (c >> 8 & 0xFF) + 114 * (c & 0xFF)) / 1000);
@@ -158,3 +166,8 @@ TEST(Pictures, InstructionsKeepLightPaperUnderThePrompt) {
 }
 
 }  // namespace
+
+// Names a catalogue row by its file in the messages of a failed test.
+void PrintTo(const FisaPozei& rand, std::ostream* os) {
+    *os << rand.fisier;
+}

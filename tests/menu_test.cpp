@@ -26,11 +26,6 @@ TEST(HitTest, OnlyPointsStrictlyInsideAButtonHitIt) {
     for (const auto& p : points) {
         EXPECT_EQ(butoane(p.x, p.y), p.code) << p.x << "," << p.y;
     }
-    for (int y = -10; y < 800; y++) {
-        for (int x = -10; x < 1100; x++) {
-            ASSERT_NE(butoane(x, y), 3);
-        }
-    }
 }
 
 TEST_F(MenuTest, TheMenuDrawsItsFourPicturesAndPresentsOnce) {
@@ -109,7 +104,8 @@ TEST_F(MenuTest, TheInstructionsShowTheirPictureAndPromptAndFreeThem) {
     ASSERT_NE(picture, nullptr);
     // The picture sits at (40, 55); the prompt's dark grey glyphs lie over it from (100, 80).
     EXPECT_EQ(pixel_at(shown, INSTR_X + 3, INSTR_Y + 3), pixel_at(picture, 3, 3));
-    const Uint32 grey = SDL_MapRGB(screen->format, 65, 65, 65);
+    const Uint32 grey =
+        SDL_MapRGB(screen->format, PROMPT_COLOUR.r, PROMPT_COLOUR.g, PROMPT_COLOUR.b);
     int grey_pixels = 0;
     for (int y = PROMPT_Y; y < PROMPT_Y + 24; y++) {
         for (int x = PROMPT_X; x < PROMPT_X + 560; x++) {

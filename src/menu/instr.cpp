@@ -1,9 +1,10 @@
 // The instructions screen: shown over the menu, left with a right click or with Esc held down.
 #include "menu/instr.h"
 
+#include "shell/pictures.h"
 #include "shell/shell.h"
 
-SDL_Color textColor = {65, 65, 65, 0};
+SDL_Color textColor = PROMPT_COLOUR;
 
 namespace {
 
@@ -21,7 +22,7 @@ bool asteapta_click_dreapta() {
 
 void instr() {
     bool termina = false;
-    background_instr = load_image("images/instructiuni.bmp");
+    incarca_poza(Poza::background_instr);
     apply_surface(INSTR_X, INSTR_Y, background_instr, screen);
     if (font != nullptr) {
         message = TTF_RenderText_Solid(font, PROMPT, textColor);

@@ -10,7 +10,10 @@ constexpr int PROMPT_X = 100;
 constexpr int PROMPT_Y = 80;
 constexpr char PROMPT[] = "Pentru a reveni la meniu apasati click dreapta sau tasta Esc.";
 
-// The colour of the prompt, a dark grey.
+// The colour the prompt is written in, a dark grey.
+constexpr SDL_Color PROMPT_COLOUR = {65, 65, 65, 0};
+
+// The colour of the prompt, PROMPT_COLOUR from program load on; nothing changes it.
 extern SDL_Color textColor;
 
 // Shows the instructions and waits for a right click or Esc held down; releases what it loaded.

@@ -1,6 +1,7 @@
 // The main menu: loading and drawing its pictures, and finding the button under a click.
 #include "menu/menu.h"
 
+#include "shell/pictures.h"
 #include "shell/shell.h"
 
 buton b_start;
@@ -24,10 +25,7 @@ bool contine(const buton& b, int x, int y) {
 }  // namespace
 
 void incarca_butoane() {
-    background = load_image("images/menu_background.bmp");
-    buton_start = load_image("images/menu_start.bmp");
-    buton_instructiuni = load_image("images/menu_instructiuni.bmp");
-    buton_iesi = load_image("images/menu_iesi.bmp");
+    incarca_pozele(Incarcare::cu_meniul);
 }
 
 void initbutoane() {

@@ -2,33 +2,34 @@
 #include "play/moves.h"
 
 #include "play/board.h"
+#include "shell/pictures.h"
 #include "shell/shell.h"
 
 namespace {
 
-// What an arrow key asks for: the step and the facing picture (its file and where it is kept).
+// What an arrow key asks for: the step and the man's facing picture.
 struct Sageata {
     SDLKey key;
     short dx, dy;
-    const char* file;
-    SDL_Surface** picture;
+    Poza poza;
 };
 
 const Sageata SAGETI[] = {
-    {SDLK_UP, 0, -1, "images/om_sus.bmp", &om_sus},
-    {SDLK_DOWN, 0, 1, "images/om_jos.bmp", &om_jos},
-    {SDLK_RIGHT, 1, 0, "images/om_dreapta.bmp", &om_dreapta},
-    {SDLK_LEFT, -1, 0, "images/om_stanga.bmp", &om_stanga},
+    {SDLK_UP, 0, -1, Poza::om_sus},
+    {SDLK_DOWN, 0, 1, Poza::om_jos},
+    {SDLK_RIGHT, 1, 0, Poza::om_dreapta},
+    {SDLK_LEFT, -1, 0, Poza::om_stanga},
 };
 
 // Takes the arrow's step and turns the man, loading the facing picture the first time.
 void intoarce_omul(const Sageata& sageata) {
     dirx = sageata.dx;
     diry = sageata.dy;
-    if (*sageata.picture == nullptr) {
-        *sageata.picture = load_keyed_image(sageata.file);
+    SDL_Surface*& picture = *fisa(sageata.poza).handle;
+    if (picture == nullptr) {
+        incarca_poza(sageata.poza);
     }
-    om = *sageata.picture;
+    om = picture;
 }
 
 void trateaza_tasta(SDLKey key) {

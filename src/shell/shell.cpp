@@ -10,30 +10,9 @@ bool eveniment_luat = false;
 Uint8* keystates = SDL_GetKeyState(nullptr);
 TTF_Font* font = nullptr;
 
-SDL_Surface* wall = nullptr;
-SDL_Surface* cutie = nullptr;
-SDL_Surface* centru = nullptr;
-SDL_Surface* tema = nullptr;
-SDL_Surface* fundal = nullptr;
-SDL_Surface* omulet = nullptr;
-SDL_Surface* final = nullptr;
-SDL_Surface* background = nullptr;
-SDL_Surface* buton_start = nullptr;
-SDL_Surface* buton_instructiuni = nullptr;
-SDL_Surface* buton_iesi = nullptr;
-SDL_Surface* background_instr = nullptr;
-SDL_Surface* message = nullptr;
-SDL_Surface* om_sus = nullptr;
-SDL_Surface* om_jos = nullptr;
-SDL_Surface* om_dreapta = nullptr;
-SDL_Surface* om_stanga = nullptr;
 SDL_Surface* om = nullptr;
 
 namespace {
-
-constexpr Uint8 KEY_RED = 255;
-constexpr Uint8 KEY_GREEN = 0;
-constexpr Uint8 KEY_BLUE = 255;
 
 // The descriptor of the display connection that SDL reads its events from, or -1 when the video
 // driver has none that the game can wait on.
@@ -93,15 +72,6 @@ void release_image(SDL_Surface*& picture) {
     picture = nullptr;
 }
 
-SDL_Surface* load_keyed_image(const std::string& filename) {
-    SDL_Surface* picture = load_image(filename);
-    if (picture != nullptr) {
-        SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
-                        SDL_MapRGB(screen->format, KEY_RED, KEY_GREEN, KEY_BLUE));
-    }
-    return picture;
-}
-
 void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination) {
     SDL_Rect offset;
     offset.x = static_cast<Sint16>(x);
@@ -126,21 +96,14 @@ bool init() {
 
 void load_play_pictures() {
     font = TTF_OpenFont(FONT_FILE, FONT_SIZE);
-    wall = load_image("images/wall.bmp");
-    cutie = load_keyed_image("images/box.bmp");
-    centru = load_image("images/centru.bmp");
-    tema = load_image("images/background.bmp");
-    fundal = load_image("images/fundal.bmp");
-    omulet = load_keyed_image("images/omulet.bmp");
-    final = load_image("images/final.bmp");
+    incarca_pozele(Incarcare::la_pornire);
 }
 
 void clean_up() {
-    for (SDL_Surface** picture :
-         {&buton_start, &buton_instructiuni, &buton_iesi, &wall, &cutie, &centru, &background,
-          &message, &final, &fundal, &tema, &omulet, &om_sus, &om_jos, &om_dreapta, &om_stanga}) {
-        release_image(*picture);
+    for (const FisaPozei& rand : POZE) {
+        release_image(*rand.handle);
     }
+    release_image(message);
     om = nullptr;
     if (font != nullptr) {
         TTF_CloseFont(font);

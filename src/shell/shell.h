@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "shell/pictures.h"
 #include "shell/window.h"
 
 // The one font: only the instructions screen renders text with it.
@@ -31,36 +32,11 @@ extern Uint8* keystates;
 // The font opened at start-up, or null when it did not open; closed by clean_up.
 extern TTF_Font* font;
 
-// The pictures. Each is null until loaded and stays null when its file did not load.
-// Start-up loads the play pictures; clean_up releases them.
-extern SDL_Surface* wall;    // a wall cell
-extern SDL_Surface* cutie;   // a box, magenta-keyed
-extern SDL_Surface* centru;  // a target cell, opaque
-extern SDL_Surface* tema;    // the play background, the floor over the whole window
-extern SDL_Surface* fundal;  // a floor cell, opaque
-extern SDL_Surface* omulet;  // the man where a level places him, magenta-keyed
-extern SDL_Surface* final;   // the picture after the tenth level
-// The menu pictures, loaded once by incarca_butoane; clean_up releases them.
-extern SDL_Surface* background;
-extern SDL_Surface* buton_start;
-extern SDL_Surface* buton_instructiuni;
-extern SDL_Surface* buton_iesi;
-// The instructions picture and its rendered prompt, held only while that screen is open.
-extern SDL_Surface* background_instr;
-extern SDL_Surface* message;
-// The man's four facing pictures, magenta-keyed, loaded by the event drain the first time their
-// arrow is pressed and kept until clean_up.
-extern SDL_Surface* om_sus;
-extern SDL_Surface* om_jos;
-extern SDL_Surface* om_dreapta;
-extern SDL_Surface* om_stanga;
 // The facing picture of the last arrow key (one of the four above), null until the first arrow.
 extern SDL_Surface* om;
 
 // Reads a BMP file and converts it to the screen's pixel format; null on any failure.
 SDL_Surface* load_image(std::string filename);
-// As load_image, then gives the picture the magenta colour key when it loaded.
-SDL_Surface* load_keyed_image(const std::string& filename);
 // Releases a picture and sets its handle to null; a null handle is left as it is.
 void release_image(SDL_Surface*& picture);
 // Copies the whole of source onto destination with its top-left corner at (x, y).

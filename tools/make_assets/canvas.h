@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/pictures.h"
+
 struct Rgb {
     int r;
     int g;
@@ -39,7 +41,7 @@ struct Shape {
 enum class Edge { smooth, crisp };
 
 // The colour the game treats as transparent in its keyed pictures.
-constexpr Rgb kKey{255, 0, 255};
+constexpr Rgb kKey{KEY_COLOUR.r, KEY_COLOUR.g, KEY_COLOUR.b};
 
 Rgb mix(Rgb a, Rgb b, double t);
 Rgb scale(Rgb c, double factor);

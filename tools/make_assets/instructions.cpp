@@ -15,9 +15,6 @@ constexpr int kPaperSeed = 53;
 constexpr int kFrame = 7;
 constexpr int kCornerRadius = 16;
 
-// The game writes its one-line prompt over the top of the sheet: it stays blank paper down to here.
-constexpr int kBandBottom = 62;
-
 constexpr int kLeft = 60;
 constexpr int kRight = kInstrW - 60;
 constexpr int kColumnX = 572;
@@ -173,7 +170,7 @@ void draw_levels(SDL_Surface* s, FontBook& book) {
 SDL_Surface* make_instructions(FontBook& book, SDL_Surface* menu_background, const CellArt& art) {
     SDL_Surface* s = crop(menu_background, kInstrX, kInstrY, kInstrW, kInstrH);
     draw_sheet(s);
-    draw_rule(s, kBandBottom + 4);
+    draw_rule(s, kPromptBandBottom + 6);
     centred_text(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Instrucțiuni", kInstrW / 2, kTitleY,
                  kPaperInk);
     draw_goal(s, book);

@@ -28,3 +28,10 @@ constexpr int kInstrW = kWindowW - 2 * kInstrX;
 constexpr int kInstrH = kWindowH - 2 * kInstrY;
 constexpr int kPromptX = PROMPT_X;
 constexpr int kPromptY = PROMPT_Y;
+
+// The band of the instructions picture, in its own pixels, that the prompt is written over: it
+// stays light paper so that the dark grey prompt reads well.
+constexpr int kPromptBandLeft = 40;
+constexpr int kPromptBandRight = 700;
+constexpr int kPromptBandTop = 10;
+constexpr int kPromptBandBottom = 60;

@@ -6,19 +6,22 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "layout.h"
 #include "man.h"
 #include "screens.h"
+#include "shell/pictures.h"
 #include "text.h"
 #include "tiles.h"
 
 namespace {
 
-struct Picture {
-    std::string file;
-    SDL_Surface* surface;
+// What the pictures are drawn from: the cell pictures and the menu background, which the other
+// screens show or are cut from.
+struct Sheets {
+    FontBook& book;
+    CellArt art;
+    SDL_Surface* menu;
 };
 
 CellArt make_cells() {
@@ -33,42 +36,74 @@ CellArt make_cells() {
             make_man(Facing::left)};
 }
 
-// Every picture of the catalogue under its file name; the cell pictures come first since the
-// screens are drawn with them.
-std::vector<Picture> make_pictures(FontBook& book) {
-    CellArt art = make_cells();
-    SDL_Surface* menu = make_menu_background(book, art);
-    return {
-        {"wall.bmp", art.wall},
-        {"box.bmp", art.box},
-        {"centru.bmp", art.target},
-        {"fundal.bmp", art.floor},
-        {"background.bmp", tiled(art.floor, kWindowW, kWindowH)},
-        {"omulet.bmp", make_man(Facing::down)},
-        {"om_jos.bmp", art.man_down},
-        {"om_sus.bmp", art.man_up},
-        {"om_dreapta.bmp", art.man_right},
-        {"om_stanga.bmp", art.man_left},
-        {"final.bmp", make_final(book, art)},
-        {"menu_start.bmp", make_button(book, menu, kStartY, "Start")},
-        {"menu_instructiuni.bmp", make_button(book, menu, kInstructionsY, "Instrucțiuni")},
-        {"menu_iesi.bmp", make_button(book, menu, kExitY, "Ieșire")},
-        {"instructiuni.bmp", make_instructions(book, menu, art)},
-        {"menu_background.bmp", menu},
-    };
+// A new picture with the same pixels.
+SDL_Surface* copy_of(const SDL_Surface* picture) {
+    return tiled(picture, picture->w, picture->h);
 }
 
+// Draws one picture of the catalogue as a new surface; a picture without its case here does not
+// compile.
+SDL_Surface* draw_picture(Poza poza, const Sheets& s) {
+    switch (poza) {
+        case Poza::wall:
+            return copy_of(s.art.wall);
+        case Poza::cutie:
+            return copy_of(s.art.box);
+        case Poza::centru:
+            return copy_of(s.art.target);
+        case Poza::tema:
+            return tiled(s.art.floor, kWindowW, kWindowH);
+        case Poza::fundal:
+            return copy_of(s.art.floor);
+        case Poza::omulet:
+            return make_man(Facing::down);
+        case Poza::final:
+            return make_final(s.book, s.art);
+        case Poza::background:
+            return copy_of(s.menu);
+        case Poza::buton_start:
+            return make_button(s.book, s.menu, kStartY, "Start");
+        case Poza::buton_instructiuni:
+            return make_button(s.book, s.menu, kInstructionsY, "Instrucțiuni");
+        case Poza::buton_iesi:
+            return make_button(s.book, s.menu, kExitY, "Ieșire");
+        case Poza::background_instr:
+            return make_instructions(s.book, s.menu, s.art);
+        case Poza::om_sus:
+            return copy_of(s.art.man_up);
+        case Poza::om_jos:
+            return copy_of(s.art.man_down);
+        case Poza::om_dreapta:
+            return copy_of(s.art.man_right);
+        case Poza::om_stanga:
+            return copy_of(s.art.man_left);
+    }
+    return nullptr;
+}
+
+void free_cells(const CellArt& art) {
+    for (SDL_Surface* cell : {art.floor, art.target, art.wall, art.box, art.man_down, art.man_up,
+                              art.man_right, art.man_left}) {
+        SDL_FreeSurface(cell);
+    }
+}
+
+// Writes every picture of the catalogue into dir under its file name.
 void write_pictures(const std::filesystem::path& dir, FontBook& book) {
     std::filesystem::create_directories(dir);
-    std::vector<Picture> pictures = make_pictures(book);
+    CellArt art = make_cells();
+    Sheets sheets{book, art, make_menu_background(book, art)};
     std::string failed;
-    for (const Picture& p : pictures) {
-        std::string path = (dir / p.file).string();
-        if (p.surface == nullptr || SDL_SaveBMP(p.surface, path.c_str()) != 0) {
+    for (const FisaPozei& rand : POZE) {
+        SDL_Surface* picture = draw_picture(rand.poza, sheets);
+        std::string path = (dir / std::filesystem::path(rand.fisier).filename()).string();
+        if (picture == nullptr || SDL_SaveBMP(picture, path.c_str()) != 0) {
             failed += " " + path;
         }
-        SDL_FreeSurface(p.surface);
+        SDL_FreeSurface(picture);
     }
+    SDL_FreeSurface(sheets.menu);
+    free_cells(art);
     if (!failed.empty()) {
         throw std::runtime_error("cannot write" + failed);
     }
