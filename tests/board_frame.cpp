@@ -60,7 +60,7 @@ Frame read_picture(const std::string& path, bool keyed) {
     if (surface == nullptr) {
         throw std::runtime_error("the oracle cannot read " + path + ": " + SDL_GetError());
     }
-    const std::uint32_t key = rgb(CULOARE_CHEIE);
+    const std::uint32_t key = rgb(KEY_COLOUR);
     Frame frame = frame_of(surface, keyed ? &key : nullptr);
     SDL_FreeSurface(surface);
     return frame;
@@ -71,7 +71,8 @@ Frame render_prompt(const std::string& font_path) {
         throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     }
     TTF_Font* font = TTF_OpenFont(font_path.c_str(), FONT_SIZE);
-    SDL_Surface* text = font != nullptr ? TTF_RenderText_Solid(font, PROMPT, textColor) : nullptr;
+    SDL_Surface* text =
+        font != nullptr ? TTF_RenderText_Solid(font, PROMPT, PROMPT_COLOUR) : nullptr;
     if (text == nullptr) {
         throw std::runtime_error("the oracle cannot render the prompt with " + font_path);
     }
@@ -150,9 +151,9 @@ short code_of(char cell) {
 }  // namespace
 
 Pictures::Pictures(const std::string& game_dir, const std::set<Poza>& broken, bool with_font) {
-    for (const PozaFisier& entry : POZE) {
+    for (const FisaPozei& entry : POZE) {
         if (broken.count(entry.poza) == 0) {
-            pictures_[entry.poza] = read_picture(game_dir + "/" + entry.file, entry.keyed);
+            pictures_[entry.poza] = read_picture(game_dir + "/" + entry.fisier, entry.cu_cheie);
         }
     }
     if (with_font) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "pictures_table.h"
 #include "play/board.h"
+#include "shell/pictures.h"
 #include "xdriver/xdriver.h"
 
 using Frame = xdriver::Image;

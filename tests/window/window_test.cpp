@@ -242,8 +242,8 @@ void damage_line(const fs::path& file, int number) {
 std::vector<DataCase> data_cases() {
     std::vector<DataCase> cases;
     std::set<Poza> all;
-    for (const PozaFisier& picture : POZE) {
-        const std::string file = picture.file;
+    for (const FisaPozei& picture : POZE) {
+        const std::string file = picture.fisier;
         const bool last_drawn = picture.poza == Poza::final;
         cases.push_back({"missing_" + fs::path(file).stem().string(),
                          [file](const fs::path& game) { fs::remove(game / file); },
@@ -252,19 +252,12 @@ std::vector<DataCase> data_cases() {
                          last_drawn ? visit_winning_all_levels : visit_with_pictures});
         all.insert(picture.poza);
     }
-    const fs::path wall = POZE[0].file;
-    const fs::path menu_background = [] {
-        for (const PozaFisier& picture : POZE) {
-            if (picture.poza == Poza::background) {
-                return fs::path(picture.file);
-            }
-        }
-        return fs::path();
-    }();
+    const fs::path wall = fisa(Poza::wall).fisier;
+    const fs::path menu_background = fisa(Poza::background).fisier;
     cases.push_back({"missing_all_pictures",
                      [](const fs::path& game) {
-                         for (const PozaFisier& picture : POZE) {
-                             fs::remove(game / picture.file);
+                         for (const FisaPozei& picture : POZE) {
+                             fs::remove(game / picture.fisier);
                          }
                      },
                      all, true, visit_with_pictures});
