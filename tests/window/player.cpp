@@ -1,8 +1,6 @@
 // The player's actions in the real window and the screens the oracle expects after each.
 #include "window/player.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -33,28 +31,17 @@ constexpr double EXIT_PAUSE_MAX = 2.0;       // or this much later
 constexpr std::chrono::milliseconds STDERR_POLL{50};
 const Spot RIGHT_CLICK{700, 650};  // anywhere in the window, away from the buttons
 
-// The library path that the game is to load SDL from, or "" for the one it was built with.
-std::string game_library_path() {
-    const char* path = std::getenv("PELLIMAR_GAME_LD_LIBRARY_PATH");
-    return path != nullptr ? path : "";
-}
-
-std::filesystem::path work_folder() {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    for (char& c : name) {
-        c = c == '/' ? '-' : c;
-    }
-    return std::filesystem::path(WINDOW_WORK) /
-           (game_library_path().empty() ? "classic" : "compat") / name;
-}
-
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
+
+std::string game_library_path() {
+    const char* path = std::getenv("PELLIMAR_GAME_LD_LIBRARY_PATH");
+    return path != nullptr ? path : "";
+}
 
 Board strip(const TestLevel& level, const std::string& cells, Poza man) {
     std::vector<std::string> drawing;
@@ -79,19 +66,19 @@ Spot button_middle(int top) {
     return {BUTON_X + BUTON_W / 2, top + BUTON_H / 2};
 }
 
-Player::Player(std::set<Poza> broken, bool with_font)
-    : work_(work_folder()),
-      game_(work_ / "game"),
-      pictures_(GAME_DIR, broken, with_font),
-      screen_(black_screen()) {
-    std::filesystem::remove_all(work_);
-    std::filesystem::create_directories(work_ / "shots");
-    std::filesystem::copy(GAME_DIR, game_, std::filesystem::copy_options::recursive);
+std::vector<Board> test_levels() {
     std::vector<Board> levels;
     for (const TestLevel& level : TEST_LEVELS) {
         levels.push_back(strip(level, SOLVING_STATES.front(), Poza::omulet));
     }
-    write_levels(levels);
+    return levels;
+}
+
+Player::Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
+               const std::set<Poza>& broken, bool with_font)
+    : work_(work), pictures_(pictures, broken, with_font), screen_(black_screen()) {
+    std::filesystem::create_directories(work_ / "shots");
+    levels_ = test_levels();
     if (pictures_.find(Poza::final) != nullptr) {
         forbidden_ = black_screen();
         draw_final(forbidden_, pictures_);
@@ -103,15 +90,16 @@ Player::~Player() {
     server_.reset();
 }
 
-void Player::write_levels(const std::vector<Board>& levels) {
+void Player::write_levels(const std::filesystem::path& level_file,
+                          const std::vector<Board>& levels) {
     levels_ = levels;
-    std::ofstream out(game_ / LEVEL_FILE);
+    std::ofstream out(level_file);
     for (const Board& level : levels) {
         out << level_codes(level);
     }
 }
 
-void Player::launch() {
+void Player::launch(const std::filesystem::path& binary, const std::filesystem::path& folder) {
     server_ = std::make_unique<xdriver::Server>(WINDOW_WIDTH, WINDOW_HEIGHT, work_ / "xvfb.log");
     if (!server_->key_repeat_on()) {
         fail("the X server's key repeat is off");
@@ -121,9 +109,13 @@ void Player::launch() {
     if (!library_path.empty()) {
         environment.push_back("LD_LIBRARY_PATH=" + library_path);
     }
-    process_ = std::make_unique<xdriver::Process>(
-        *server_, xdriver::Launch{(game_ / "pellimar").string(), game_.string(), environment,
-                                  (work_ / "stdout").string(), (work_ / "stderr").string()});
+    process_ =
+        std::make_unique<xdriver::Process>(*server_, xdriver::Launch{binary.string(),
+                                                                     {},
+                                                                     folder.string(),
+                                                                     environment,
+                                                                     (work_ / "stdout").string(),
+                                                                     (work_ / "stderr").string()});
     window_ = process_->find_window(WINDOW_CAPTION, SCREEN_TIMEOUT_MS);
     const auto [width, height] = server_->size(window_);
     if (width != WINDOW_WIDTH || height != WINDOW_HEIGHT) {
@@ -135,6 +127,10 @@ void Player::launch() {
         fail("the game loaded SDL 1.2 from '" + loaded + "', not from " + library_path);
     }
     server_->move_pointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+}
+
+std::string Player::window_class() {
+    return server_->window_class(window_);
 }
 
 void Player::fail(const std::string& what, const xdriver::Image* shot) {
@@ -304,10 +300,13 @@ void Player::solve_all_levels() {
 
 void Player::expect_exit_after(const std::function<void()>& action) {
     const xdriver::End end = process_->watch_end(window_, SCREEN_TIMEOUT_MS, action);
-    EXPECT_EQ(end.status, 0) << "the game's exit status";
+    if (end.status != 0) {
+        fail("the game ended with status " + std::to_string(end.status));
+    }
     const double pause = end.process_ended_ms - end.window_destroyed_ms;
-    EXPECT_GE(pause, EXIT_PAUSE_MIN * EXIT_PAUSE_MS) << "ms from the window's close to the end";
-    EXPECT_LE(pause, EXIT_PAUSE_MAX * EXIT_PAUSE_MS) << "ms from the window's close to the end";
+    if (pause < EXIT_PAUSE_MIN * EXIT_PAUSE_MS || pause > EXIT_PAUSE_MAX * EXIT_PAUSE_MS) {
+        fail("the game ended " + std::to_string(pause) + " ms after its window closed");
+    }
 }
 
 std::vector<std::string> Player::stderr_lines() const {
@@ -331,7 +330,9 @@ void Player::expect_stderr_lines(std::size_t count) {
 
 void Player::expect_level_failures(int level) {
     for (const std::string& line : stderr_lines()) {
-        EXPECT_NE(line.find(LEVEL_FILE), std::string::npos) << line;
+        if (line.find(LEVEL_FILE) == std::string::npos) {
+            fail("the line '" + line + "' does not name the level file");
+        }
         std::string numbers;
         for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
              at = line.find_first_of("0123456789", at)) {
@@ -339,10 +340,14 @@ void Player::expect_level_failures(int level) {
             numbers += line.substr(at, end - at) + " ";
             at = end;
         }
-        EXPECT_EQ(numbers, std::to_string(level) + " ") << line;
+        if (numbers != std::to_string(level) + " ") {
+            fail("the line '" + line + "' does not name level " + std::to_string(level) + " alone");
+        }
     }
 }
 
 void Player::expect_no_stderr() {
-    EXPECT_EQ(read_file(work_ / "stderr"), "");
+    if (!read_file(work_ / "stderr").empty()) {
+        fail("the game wrote to stderr");
+    }
 }

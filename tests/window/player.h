@@ -48,18 +48,29 @@ struct Spot {
 // The middle of the menu button whose top edge is at row top.
 Spot button_middle(int top);
 
-// One run of the game in its own X server, over a scratch copy of the game folder.
+// The library path that the game is to load SDL from (PELLIMAR_GAME_LD_LIBRARY_PATH), or "" for
+// the one it was built with. The tests and their oracle keep the library they were built with.
+std::string game_library_path();
+
+// The boards of the ten test levels as they are loaded.
+std::vector<Board> test_levels();
+
+// One run of the game in its own X server. The oracle reads the pictures and the font from the
+// game folder given; the pictures the case broke and a missing font are left out. Screenshots of
+// failures go to the work folder.
 class Player {
   public:
-    // The pictures the case breaks and whether the font is there decide what the oracle draws.
-    Player(std::set<Poza> broken = {}, bool with_font = true);
+    Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
+           const std::set<Poza>& broken = {}, bool with_font = true);
     ~Player();
 
-    // The scratch game folder, which a case may damage before launch.
-    const std::filesystem::path& game() const { return game_; }
-    void write_levels(const std::vector<Board>& levels);
-    // Starts the game and checks its window: caption, size, and the SDL library it loaded.
-    void launch();
+    // Writes the levels to the level file given; they are the levels that the player plays.
+    void write_levels(const std::filesystem::path& level_file, const std::vector<Board>& levels);
+    // Starts the game (its binary or launcher, from the folder given) and checks its window:
+    // caption, size, and the SDL library it loaded.
+    void launch(const std::filesystem::path& binary, const std::filesystem::path& folder);
+    // The class part of the window's WM_CLASS.
+    std::string window_class();
 
     xdriver::Server& server() { return *server_; }
     xdriver::Process& process() { return *process_; }
@@ -72,6 +83,8 @@ class Player {
     void expect_screen(const std::string& name);
     // The screen, once quiet, must be the expected one now.
     void expect_screen_now(const std::string& name);
+    // What the window shows now.
+    xdriver::Image capture() { return server_->capture(window_); }
     // Frames that the next expectation compares with.
     Frame& screen() { return screen_; }
 
@@ -113,7 +126,6 @@ class Player {
     std::string compose_step(const Arrow& arrow, Board after);
 
     std::filesystem::path work_;
-    std::filesystem::path game_;
     std::unique_ptr<xdriver::Server> server_;
     std::unique_ptr<xdriver::Process> process_;
     xdriver::WindowId window_ = 0;

@@ -15,6 +15,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The scratch folder of the running test, apart for each SDL library since both may run at once.
+fs::path work_folder() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return fs::path(WINDOW_WORK) / (game_library_path().empty() ? "classic" : "compat") / name;
+}
+
+fs::path copy_game(const fs::path& work) {
+    fs::remove_all(work);
+    fs::create_directories(work);
+    fs::copy(GAME_DIR, work / "game", fs::copy_options::recursive);
+    return work / "game";
+}
+
+// The built game in a scratch copy of its folder, which a case may damage, with the test levels.
+struct ScratchGame {
+    explicit ScratchGame(const std::set<Poza>& broken = {}, bool with_font = true)
+        : player(work, GAME_DIR, broken, with_font) {
+        player.write_levels(folder / LEVEL_FILE, test_levels());
+    }
+    void launch() { player.launch(folder / "pellimar", folder); }
+
+    fs::path work = work_folder();
+    fs::path folder = copy_game(work);
+    Player player;
+};
+
 constexpr int HOLD_MS = 2000;    // a key held as long as a player holds one on purpose
 constexpr int HOLD_ROUNDS = 2;   // each arrow is held this many times
 constexpr int ESC_HOLDS = 2;     // the instructions are left this many times with Esc held
@@ -55,11 +83,13 @@ Board room(int man_row, int man_col, Poza man) {
 constexpr int ROOM_ROW = 11;
 constexpr int ROOM_COL = 15;
 
-void play_in_room(Player& player) {
-    player.write_levels(std::vector<Board>(NUMAR_NIVELURI, room(ROOM_ROW, ROOM_COL, Poza::omulet)));
-    player.launch();
-    player.menu_appears();
-    player.start_play();
+void play_in_room(ScratchGame& game) {
+    game.player.write_levels(
+        game.folder / LEVEL_FILE,
+        std::vector<Board>(NUMAR_NIVELURI, room(ROOM_ROW, ROOM_COL, Poza::omulet)));
+    game.launch();
+    game.player.menu_appears();
+    game.player.start_play();
 }
 
 Spot inner_corner_top_left(int top) {
@@ -75,8 +105,9 @@ Spot inner_corner_bottom_right(int top) {
 // end them. Play drops a close request; Esc leaves it and the next Start begins at level 1 again.
 // The close request at the menu ends the game.
 TEST(WindowFlow, MenusPlayAndTheCloseRequest) {
-    Player player;
-    player.launch();
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
     player.menu_appears();
     player.open_instructions();
     player.click(button_middle(BUTON_START_Y));
@@ -101,8 +132,9 @@ TEST(WindowFlow, MenusPlayAndTheCloseRequest) {
 
 // All ten levels won: the final picture, then the end of the game.
 TEST(WindowFlow, FinalPicture) {
-    Player player;
-    player.launch();
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
     player.menu_appears();
     player.start_play();
     player.solve_all_levels();
@@ -112,8 +144,9 @@ TEST(WindowFlow, FinalPicture) {
 
 // The Exit button, after a game left with Esc, clicked at its bottom-right inner corner.
 TEST(WindowFlow, ExitButton) {
-    Player player;
-    player.launch();
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
     player.menu_appears();
     player.start_play();
     player.leave_play_by_esc();
@@ -124,8 +157,9 @@ TEST(WindowFlow, ExitButton) {
 // A button's border lies outside it: clicks on the four borders of every button change nothing,
 // clicks one pixel inside its corners act.
 TEST(WindowMenu, BordersAreOutsideTheButtons) {
-    Player player;
-    player.launch();
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
     player.menu_appears();
     for (const int top : {BUTON_START_Y, BUTON_INSTRUCTIUNI_Y, BUTON_IESI_Y}) {
         const Spot middle = button_middle(top);
@@ -313,10 +347,10 @@ class WindowData : public testing::TestWithParam<DataCase> {};
 
 TEST_P(WindowData, GameGoesOnAsItCan) {
     const DataCase& data = GetParam();
-    Player player(data.broken, data.with_font);
-    data.damage(player.game());
-    player.launch();
-    data.visit(player);
+    ScratchGame game(data.broken, data.with_font);
+    data.damage(game.folder);
+    game.launch();
+    data.visit(game.player);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowData, testing::ValuesIn(data_cases()),
@@ -326,8 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowData, testing::ValuesIn(data_cases()),
 
 // A held arrow gives one key-down, so one step, however long the server repeats it.
 TEST(WindowKeys, HeldArrowStepsOnce) {
-    Player player;
-    play_in_room(player);
+    ScratchGame game;
+    Player& player = game.player;
+    play_in_room(game);
     struct Hold {
         const Arrow* arrow;
         int row;
@@ -347,8 +382,9 @@ TEST(WindowKeys, HeldArrowStepsOnce) {
 // Esc held on the instructions ends them once: the menu comes back and nothing is drawn again
 // while the key stays down; the close request, honoured only at the menu, then ends the game.
 TEST(WindowKeys, HeldEscLeavesTheInstructionsOnce) {
-    Player player;
-    player.launch();
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
     player.menu_appears();
     for (int hold = 0; hold < ESC_HOLDS; hold++) {
         player.open_instructions();
@@ -368,8 +404,9 @@ TEST(WindowKeys, HeldEscLeavesTheInstructionsOnce) {
 // The wait for input wakes at the key itself: the frame follows the key far sooner than the
 // wait's safety bound would let it.
 TEST(WindowKeys, FrameFollowsTheKeyAtOnce) {
-    Player player;
-    play_in_room(player);
+    ScratchGame game;
+    Player& player = game.player;
+    play_in_room(game);
     std::vector<double> latencies;
     for (int n = 0; n < TIMED_STEPS; n++) {
         const Arrow& arrow = n % 2 == 0 ? RIGHT : LEFT;

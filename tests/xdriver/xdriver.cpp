@@ -113,21 +113,34 @@ std::string read_display_number(int fd, pid_t xvfb) {
     return number;
 }
 
-std::uint32_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) {
-        return 0;
-    }
+// Where a colour channel stands in a pixel value: the shift of its mask's lowest bit.
+int shift_of(unsigned long mask) {
     int shift = 0;
-    while (((mask >> shift) & 1) == 0) {
+    while (mask != 0 && ((mask >> shift) & 1) == 0) {
         shift++;
     }
-    return static_cast<std::uint32_t>((pixel & mask) >> shift) & 0xff;
+    return shift;
 }
 
-std::uint32_t rgb_of(const XImage* image, unsigned long pixel) {
-    return channel(pixel, image->red_mask) << 16 | channel(pixel, image->green_mask) << 8 |
-           channel(pixel, image->blue_mask);
-}
+// The channels of a captured image's pixel values, found once per capture.
+struct Channels {
+    unsigned long red_mask, green_mask, blue_mask;
+    int red, green, blue;
+
+    explicit Channels(const XImage* image)
+        : red_mask(image->red_mask),
+          green_mask(image->green_mask),
+          blue_mask(image->blue_mask),
+          red(shift_of(red_mask)),
+          green(shift_of(green_mask)),
+          blue(shift_of(blue_mask)) {}
+
+    std::uint32_t rgb(unsigned long pixel) const {
+        return static_cast<std::uint32_t>(((pixel & red_mask) >> red) & 0xff) << 16 |
+               static_cast<std::uint32_t>(((pixel & green_mask) >> green) & 0xff) << 8 |
+               static_cast<std::uint32_t>(((pixel & blue_mask) >> blue) & 0xff);
+    }
+};
 
 }  // namespace
 
@@ -293,6 +306,7 @@ Image Server::capture(WindowId window) {
         fail("XGetImage failed");
     }
     Image image = filled(width, height, 0);
+    const Channels channels(shot);
     for (int y = 0; y < image.height; y++) {
         const char* row = shot->data + static_cast<std::ptrdiff_t>(y) * shot->bytes_per_line;
         for (int x = 0; x < image.width; x++) {
@@ -304,7 +318,7 @@ Image Server::capture(WindowId window) {
             } else {
                 pixel = XGetPixel(shot, x, y);
             }
-            image.at(x, y) = rgb_of(shot, pixel);
+            image.at(x, y) = channels.rgb(pixel);
         }
     }
     XDestroyImage(shot);
@@ -320,8 +334,21 @@ std::pair<int, int> Server::size(WindowId window) {
     return {attributes.width, attributes.height};
 }
 
+std::string Server::window_class(WindowId window) {
+    XClassHint hint{};
+    if (XGetClassHint(display_, window, &hint) == 0) {
+        return "";
+    }
+    const std::string name = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
 Process::Process(Server& server, const Launch& launch) : server_(server) {
-    pid_ = spawn({launch.binary}, [&] {
+    std::vector<std::string> args = {launch.binary};
+    args.insert(args.end(), launch.arguments.begin(), launch.arguments.end());
+    pid_ = spawn(args, [&] {
         if (chdir(launch.folder.c_str()) != 0) {
             _exit(EXEC_FAILED);
         }

@@ -84,6 +84,8 @@ class Server {
     Image capture(WindowId window);
     // The window's width and height.
     std::pair<int, int> size(WindowId window);
+    // The class part of the window's WM_CLASS, "" when it has none.
+    std::string window_class(WindowId window);
 
   private:
     unsigned keycode(unsigned long keysym) const;
@@ -94,10 +96,11 @@ class Server {
     int damage_event_ = 0;
 };
 
-// How a program is started: its binary, the folder it runs in, and variables added to its
-// environment (NAME=VALUE); its output goes to the two files.
+// How a program is started: its binary and arguments, the folder it runs in, and variables added
+// to its environment (NAME=VALUE); its output goes to the two files.
 struct Launch {
     std::string binary;
+    std::vector<std::string> arguments;
     std::string folder;
     std::vector<std::string> environment;
     std::string stdout_path;
