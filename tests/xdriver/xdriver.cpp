@@ -43,7 +43,7 @@ int note_error(Display*, XErrorEvent* error) {
 }
 
 [[noreturn]] void fail(const std::string& what) {
-    throw Failure{what};
+    throw Failure(what);
 }
 
 // Waits until the descriptor is readable; false when the deadline passes first.
@@ -346,7 +346,10 @@ std::string Server::window_class(WindowId window) {
 }
 
 Process::Process(Server& server, const Launch& launch) : server_(server) {
-    std::vector<std::string> args = {launch.binary};
+    // The binary is found before the program changes to its folder.
+    const bool has_path = launch.binary.find('/') != std::string::npos;
+    std::vector<std::string> args = {has_path ? std::filesystem::absolute(launch.binary).string()
+                                              : launch.binary};
     args.insert(args.end(), launch.arguments.begin(), launch.arguments.end());
     pid_ = spawn(args, [&] {
         if (chdir(launch.folder.c_str()) != 0) {

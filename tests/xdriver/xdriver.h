@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,8 @@ void write_ppm(const Image& image, const std::string& path);
 double now_ms();
 
 // The error of the driver: what failed, said plainly.
-struct Failure {
-    std::string what;
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A private X server: Xvfb on a display number it picks itself (-displayfd), one screen of the
