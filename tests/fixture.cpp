@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game_state.h"
 #include "play/level.h"
 #include "seams.h"
 #include "shell/shell.h"
@@ -107,24 +108,6 @@ void fill_screen(Uint8 r, Uint8 g, Uint8 b) {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, r, g, b));
 }
 
-namespace {
-
-// Puts every counter, flag and grid of play back to its value at program start.
-void clear_play_state() {
-    for (auto* grid : {lvl, clvl, cutii, centre, ccutii}) {
-        for (int r = 0; r < GRID_SIZE; r++) {
-            for (int c = 0; c < GRID_SIZE; c++) {
-                grid[r][c] = 0;
-            }
-        }
-    }
-    xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = escape = nivel = element = 0;
-    termjoc = false;
-    eveniment_luat = false;
-}
-
-}  // namespace
-
 void GameTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -138,7 +121,7 @@ void GameTest::SetUp() {
     }
     fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", dir_ + "/fonts");
     fs::current_path(dir_);
-    clear_play_state();
+    reset_game_state();
     clear_seams();
     ASSERT_TRUE(init());
     load_play_pictures();
