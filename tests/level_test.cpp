@@ -12,12 +12,17 @@ namespace {
 
 using LevelTest = GameTest;
 
-const Level SMALL = level_from({
-    "#####",
-    "#@$.#",
-    "# 7 #",
-    "#####",
-});
+// A small level with a cell of the unknown code 7 at row 2, column 2.
+const Level SMALL = [] {
+    Level level = level_from({
+        "#####",
+        "#@$.#",
+        "#   #",
+        "#####",
+    });
+    level[2][2] = 7;
+    return level;
+}();
 
 TEST_F(LevelTest, EachCodeIsStoredAndDrawnByItsKind) {
     fill_screen(1, 2, 3);

@@ -24,8 +24,7 @@ constexpr const char* kGoodLevel =
 using Tokens = std::vector<std::vector<std::vector<std::string>>>;
 
 Tokens good_tokens(int levels) {
-    std::istringstream source(kGoodLevel);
-    std::istringstream text(levels::format_level(levels::read_source("good", source).board));
+    std::istringstream text(levels::format_level(only_level(kGoodLevel).board));
     std::vector<std::vector<std::string>> rows(24, std::vector<std::string>(32));
     for (auto& row : rows) {
         for (auto& token : row) {

@@ -72,8 +72,7 @@ Printed parse_solution(const std::string& out) {
 }
 
 levels::Board board_of(const char* source) {
-    std::istringstream in(source);
-    return levels::read_source("crafted", in).board;
+    return only_level(source).board;
 }
 
 class SolveTest : public testing::TestWithParam<SolveCase> {};
@@ -201,11 +200,11 @@ TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     const ToolRun bad_limit = run_tool({"solve", "--max-states", "0", path});
     EXPECT_EQ(bad_limit.status, 64);
     EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
-              "levels: --max-states needs a whole number above 0");
+              "pellimar-levels: --max-states needs a whole number above 0");
     const ToolRun bad_memory = run_tool({"solve", "--max-memory", "-1", path});
     EXPECT_EQ(bad_memory.status, 64);
     EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
-              "levels: --max-memory needs a whole number of MiB above 0");
+              "pellimar-levels: --max-memory needs a whole number of MiB above 0");
 }
 
 }  // namespace
