@@ -191,6 +191,26 @@ TEST(SolveInput, LevelOfAGameFile) {
     EXPECT_EQ(missing.err, file + ": no level 11, the file has 10 complete levels\n");
 }
 
+// A level of a collection is named by its number from 1; '*' and '+' are read.
+TEST(SolveInput, LevelOfACollection) {
+    std::string text;
+    for (int level = 1; level <= 6; ++level) {
+        text += "Title: corridor " + std::to_string(level) + "\n#####\n#@$.#\n#####\n\n";
+    }
+    const std::string path = scratch_file("seven.txt", text + "#######\n#+$ .*#\n#######\n");
+
+    const ToolRun solved = run_tool({"solve", path, "7"});
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.out, "RR\nmoves: 2 pushes: 2\n");
+
+    const ToolRun missing = run_tool({"solve", path, "8"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, path + ": no level 8, the file has 7 levels\n");
+    const ToolRun unnamed = run_tool({"solve", path});
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err, path + ": 7 levels: name one by its number, from 1\n");
+}
+
 TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     const std::string path = scratch_file("two_men.txt", "######\n#@$.@#\n######\n");
     const ToolRun two_men = run_tool({"solve", path});
