@@ -32,30 +32,34 @@ std::string usage_text() {
     const SolveLimits defaults;
     const std::string program = kProgram;
     return "usage: " + program + " convert OUTFILE SOURCE...\n" + "       " + program +
-           " check FILE\n" + "       " + program +
-           " solve [--max-states N] [--max-seconds S] [--max-memory M] FILE [LEVEL]\n" + "       " +
-           program + " use COLLECTION [--from N]\n" + "       " + program + " reset\n" + "       " +
-           program + " --help\n" +
+           " check FILE\n" + "       " + program + " solve [--max-states N] [--max-seconds S]\n" +
+           "                       [--max-memory M] FILE [LEVEL]\n" + "       " + program +
+           " use COLLECTION [--from N]\n" + "       " + program + " reset\n" + "       " + program +
+           " --help\n" +
            "\n"
-           "A source is a collection: levels drawn in the text notation ('#' wall, '@' man,\n"
-           "'$' box, '.' target, '*' box on a target, '+' man on a target, space, '-' or '_'\n"
-           "floor), separated by lines that draw nothing: blank lines, titles, 'Title: ...' and\n"
-           "'Author: ...' lines, comments starting with ';'. Its levels count from 1. Errors\n"
-           "read FILE:LINE:COL: level N \"TITLE\": message.\n"
+           "A source is a collection: levels drawn in the text notation ('#' wall,\n"
+           "'@' man, '$' box, '.' target, '*' box on a target, '+' man on a target,\n"
+           "space, '-' or '_' floor), separated by lines that draw nothing: blank\n"
+           "lines, titles, 'Title: ...' and 'Author: ...' lines, comments starting\n"
+           "with ';'. Its levels count from 1. Errors read\n"
+           "FILE:LINE:COL: level N \"TITLE\": message.\n"
            "\n"
-           "convert  writes the game's level file OUTFILE from the levels of the sources, ten\n"
-           "         in all, each centred on the 32x24 board (an odd spare column or row goes to\n"
-           "         the right or the bottom). The game's file has one code per cell, so '*'\n"
-           "         and '+' are refused. Nothing is written when there is an error.\n"
-           "check    reads a collection (a file with a '#' in it) or a level file in the game's\n"
-           "         format and reports every fault; in the game's format as FILE: level N,\n"
-           "         row R, column C: message, with rows and columns counted from 0 as the game\n"
-           "         counts them. A clean file prints one summary per level.\n"
-           "solve    finds a solution with the fewest pushes for the one level of a source, for\n"
-           "         level LEVEL (from 1) of a collection or of a game level file, and prints it\n"
-           "         in the move notation (u d l r walk, U D L R push) followed by its counts of\n"
-           "         moves and pushes. It gives up after storing N positions, after S seconds, or\n"
-           "         before its tables would hold more than M MiB (defaults: " +
+           "convert  writes the game's level file OUTFILE from the levels of the\n"
+           "         sources, ten in all, each centred on the 32x24 board (an odd spare\n"
+           "         column or row goes to the right or the bottom). The game's file has\n"
+           "         one code per cell, so '*' and '+' are refused. Nothing is written\n"
+           "         when there is an error.\n"
+           "check    reads a collection (a file with a '#' in it) or a level file in\n"
+           "         the game's format and reports every fault; in the game's format as\n"
+           "         FILE: level N, row R, column C: message, with rows and columns\n"
+           "         counted from 0 as the game counts them. A clean file prints one\n"
+           "         summary per level.\n"
+           "solve    finds a solution with the fewest pushes for the one level of a\n"
+           "         source, or for level LEVEL (from 1) of a collection or of a game\n"
+           "         level file, and prints it in the move notation (u d l r walk,\n"
+           "         U D L R push) followed by its counts of moves and pushes. It gives\n"
+           "         up after storing N positions, after S seconds, or before its\n"
+           "         tables would hold more than M MiB (defaults: " +
            std::to_string(defaults.max_states) + " positions,\n" + "         " +
            seconds_text(defaults.max_seconds) + " seconds, " +
            std::to_string(defaults.max_megabytes) +
@@ -64,18 +68,19 @@ std::string usage_text() {
            "use      writes the player's level file,\n"
            "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
            LEVEL_FILE + ",\n" +
-           "         from the first ten levels of COLLECTION from level N on (default 1) that\n"
-           "         the game can play, skipping and naming the others: '*' or '+', too large,\n"
-           "         faults check finds, or no solution as solve proves within " +
+           "         from the first ten levels of COLLECTION from level N on (default 1)\n"
+           "         that the game can play, skipping and naming the others: '*' or '+',\n"
+           "         too large, faults check finds, or no solution as solve proves\n"
+           "         within " +
            seconds_text(kUseLimits.max_seconds) +
+           " seconds. It prints which level became which level of the game.\n"
+           "         With fewer than ten it writes nothing. The launcher plays that file.\n"
+           "reset    removes the player's level file: the game plays its shipped levels\n"
+           "         again.\n"
            "\n"
-           "         seconds. It prints which level became which level of the game. With fewer\n"
-           "         than ten it writes nothing. The game's launcher plays that file.\n"
-           "reset    removes the player's level file: the game plays its shipped levels again.\n"
-           "\n"
-           "exit status: 0 success, 1 a fault in the input or fewer than ten levels to use, 2 no\n"
-           "solution, 3 the solver gave up at its state, time or memory limit, 64 a malformed\n"
-           "command line.\n";
+           "exit status: 0 success, 1 a fault in the input or fewer than ten levels to\n"
+           "use, 2 no solution, 3 the solver gave up at its state, time or memory limit,\n"
+           "64 a malformed command line.\n";
 }
 
 int usage_error(const std::string& message, std::ostream& err) {
