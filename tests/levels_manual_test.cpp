@@ -12,59 +12,32 @@ namespace {
 
 constexpr char kProgram[] = "pellimar-levels ";
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The manual page as text: its escaped hyphens as plain ones.
 std::string manual_text() {
     return replace_all(read_file(MANUAL_PAGE), "\\-", "-");
 }
 
-// The word after the program's name on each line that starts with it, after the given lead.
-std::vector<std::string> subcommands(const std::string& text, const std::regex& lead) {
-    std::vector<std::string> names;
-    for (const std::string& line : lines_of(text)) {
-        std::smatch match;
-        if (std::regex_search(line, match, lead) && match.position(0) == 0) {
-            std::istringstream words(line.substr(match.length(0)));
-            std::string name;
-            words >> name;
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
-std::set<std::string> options(const std::string& text) {
-    std::set<std::string> found;
-    const std::regex option("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+// The first group of every match of the pattern, each line a subject of its own.
+std::vector<std::string> matches(const std::string& text, const std::string& pattern) {
+    const std::regex regex(pattern, std::regex::ECMAScript | std::regex::multiline);
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), regex);
          it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+        found.push_back((*it)[1]);
     }
     return found;
 }
 
+std::set<std::string> options(const std::string& text) {
+    const std::vector<std::string> found = matches(text, "(--[a-z][a-z-]*)");
+    return {found.begin(), found.end()};
+}
+
 // The subcommands the manual describes: each .TP item of its COMMANDS section.
 std::vector<std::string> described(const std::string& manual) {
-    std::vector<std::string> names;
-    bool in_commands = false;
-    bool item = false;
-    for (const std::string& line : lines_of(manual)) {
-        if (line.rfind(".SH", 0) == 0) {
-            in_commands = line == ".SH COMMANDS";
-        } else if (in_commands && item && line.rfind(".B ", 0) == 0) {
-            names.push_back(line.substr(3));
-        }
-        item = line == ".TP";
-    }
-    return names;
+    const std::size_t start = manual.find(".SH COMMANDS\n");
+    const std::string section = manual.substr(start, manual.find("\n.SH ", start + 1) - start);
+    return matches(section, "^\\.TP\n\\.B (\\S+)$");
 }
 
 TEST(Manual, NamesTheSubcommandsAndOptionsOfTheHelp) {
@@ -73,10 +46,10 @@ TEST(Manual, NamesTheSubcommandsAndOptionsOfTheHelp) {
     const std::string manual = manual_text();
 
     const std::vector<std::string> synopsis =
-        subcommands(help.out, std::regex("^(usage:)? *" + std::string(kProgram)));
+        matches(help.out, "^(?:usage:)? *" + std::string(kProgram) + "(\\S+)");
     ASSERT_GE(synopsis.size(), 2u) << help.out;
     EXPECT_EQ(synopsis.back(), "--help");
-    EXPECT_EQ(subcommands(manual, std::regex("^\\.B " + std::string(kProgram))), synopsis);
+    EXPECT_EQ(matches(manual, "^\\.B " + std::string(kProgram) + "(\\S+)"), synopsis);
     std::vector<std::string> commands(synopsis.begin(), synopsis.end() - 1);
     EXPECT_EQ(described(manual), commands);
     EXPECT_EQ(options(manual), options(help.out));
