@@ -28,14 +28,28 @@ std::string seconds_text(double seconds) {
     return text.str();
 }
 
+// The forms of the command line, each after the tool's name.
+constexpr const char* kSynopsis[] = {
+    "convert OUTFILE SOURCE...",
+    "check FILE",
+    "solve [--max-states N] [--max-seconds S]\n"
+    "                       [--max-memory M] FILE [LEVEL]",
+    "use COLLECTION [--from N]",
+    "reset",
+    "--help",
+};
+
+std::string synopsis_text() {
+    std::string text;
+    for (const char* form : kSynopsis) {
+        text += (text.empty() ? "usage: " : "       ") + std::string(kProgram) + " " + form + "\n";
+    }
+    return text;
+}
+
 std::string usage_text() {
     const SolveLimits defaults;
-    const std::string program = kProgram;
-    return "usage: " + program + " convert OUTFILE SOURCE...\n" + "       " + program +
-           " check FILE\n" + "       " + program + " solve [--max-states N] [--max-seconds S]\n" +
-           "                       [--max-memory M] FILE [LEVEL]\n" + "       " + program +
-           " use COLLECTION [--from N]\n" + "       " + program + " reset\n" + "       " + program +
-           " --help\n" +
+    return synopsis_text() +
            "\n"
            "A source is a collection: levels drawn in the text notation ('#' wall,\n"
            "'@' man, '$' box, '.' target, '*' box on a target, '+' man on a target,\n"
