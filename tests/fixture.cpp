@@ -8,24 +8,30 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "game_state.h"
 #include "play/level.h"
 #include "seams.h"
 #include "shell/shell.h"
+#include "source.h"
 
 namespace fs = std::filesystem;
 
 Level level_from(const std::vector<std::string>& rows, int top, int left) {
+    const levels::Drawing drawing = levels::read_drawing("level_from", rows);
+    if (!drawing.errors.empty()) {
+        throw std::invalid_argument(drawing.errors.front());
+    }
     Level level{};
-    for (std::size_t r = 0; r < rows.size(); r++) {
-        for (std::size_t c = 0; c < rows[r].size(); c++) {
-            const char ch = rows[r][c];
-            const std::string codes = " #$.@";
-            const std::size_t known = codes.find(ch);
-            level.at(top + r).at(left + c) =
-                static_cast<short>(known != std::string::npos ? known : ch - '0');
+    for (const levels::DrawnCell& cell : drawing.cells) {
+        const std::string refused = levels::unstorable(cell.contents);
+        if (!refused.empty()) {
+            throw std::invalid_argument("level_from: row " + std::to_string(cell.row) +
+                                        ", column " + std::to_string(cell.col) + ": " + refused);
         }
+        level.at(top + cell.row).at(left + cell.col) =
+            static_cast<short>(levels::stored_code(cell.contents));
     }
     return level;
 }

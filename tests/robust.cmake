@@ -17,7 +17,7 @@ if(NOT PELLIMAR_SANITIZE)
         ${CMAKE_CURRENT_LIST_DIR}/seams.cpp ${CMAKE_CURRENT_LIST_DIR}/fixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/game_state.cpp)
     target_include_directories(leak_session PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-    target_link_libraries(leak_session PRIVATE pellimar_core GTest::gtest_main)
+    target_link_libraries(leak_session PRIVATE pellimar_core levels_lib GTest::gtest_main)
     target_link_options(leak_session PRIVATE ${GAME_SEAMS} ${SURFACE_SEAMS})
     target_compile_definitions(leak_session PRIVATE GAME_DIR="${GAME_DIR}")
     add_dependencies(leak_session game)

@@ -16,7 +16,8 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 # sanitizers: the search is guided by the code under test alone, and the checks' loops over the
 # board, which only read fixed grids, would cost more than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
-    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp)
+    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
+    ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
 target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
