@@ -13,12 +13,13 @@ constexpr int kShipped = 10;
 void solve_shipped_level(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
-    const levels::SourceLevel source =
-        levels::read_source_file(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
-    if (!source.errors.empty()) {
-        state.SkipWithError(source.errors.front().c_str());
+    const levels::Collection file =
+        levels::read_collection_file(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
+    if (file.levels.size() != 1 || !file.levels.front().errors.empty()) {
+        state.SkipWithError("the level cannot be read");
         return;
     }
+    const levels::SourceLevel& source = file.levels.front();
     levels::SolveResult result;
     for (auto _ : state) {
         result = levels::solve(source.board, levels::SolveLimits{});

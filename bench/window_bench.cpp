@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -186,6 +185,7 @@ int extra_steps_over_holds(Player& player) {
 
 void run(const fs::path& game_dir, const std::string& bare, const std::string& picture,
          const fs::path& work) {
+    fs::create_directories(work);
     xdriver::Server server(WINDOW_WIDTH, WINDOW_HEIGHT, work / "xvfb.log");
     const auto [bare_start, one_present] = bare_program(server, bare, picture, work);
 
@@ -245,11 +245,5 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: window_bench GAME_DIR BARE_SDL PICTURE WORK_DIR\n");
         return 1;
     }
-    try {
-        run(argv[1], argv[2], argv[3], argv[4]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window_bench: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return run_reporting("window_bench", [&] { run(argv[1], argv[2], argv[3], argv[4]); });
 }

@@ -1,106 +1,10 @@
-// The game's main function: start-up, the flow between menu, instructions and play, and the end.
+// The game's main function: it runs the program and gives its exit status.
 #include <SDL.h>
 
-#include <cstdio>
-
-#include "menu/instr.h"
-#include "menu/menu.h"
-#include "play/board.h"
-#include "play/level.h"
-#include "play/loop.h"
-#include "shell/shell.h"
-
-namespace {
-
-bool quit;       // the program is to end; set by Exit, the close request, or the tenth win
-bool quit_menu;  // leave the menu loop; set by Start, Exit and the close request
-bool started;    // a game is running; set by Start, cleared when play is left
-short bt;        // the code of the button last clicked in the menu
-float x, y;      // the position of the last left click in the menu
-
-// Takes the menu's events until the queue is empty, or until Start, Exit or the close request,
-// which leave the events behind them queued for the next screen.
-void citeste_meniul() {
-    while (ia_evenimentul()) {
-        if (event.type == SDL_QUIT) {
-            quit = quit_menu = true;
-            return;
-        }
-        if (event.type != SDL_MOUSEBUTTONDOWN || event.button.button != SDL_BUTTON_LEFT) {
-            continue;
-        }
-        x = event.button.x;
-        y = event.button.y;
-        bt = static_cast<short>(butoane(static_cast<int>(x), static_cast<int>(y)));
-        if (bt == COD_START) {
-            quit_menu = started = true;
-            return;
-        }
-        if (bt == COD_INSTRUCTIUNI) {
-            instr();
-            meniu();
-        }
-        if (bt == COD_IESIRE) {
-            quit = quit_menu = true;
-            return;
-        }
-    }
-}
-
-// Leaves play for the menu; escape stays set, so the next Start reopens the level file.
-void iesi_din_joc() {
-    meniu();
-    quit_menu = started = false;
-    fin.close();
-}
-
-// Plays the levels of the file in order until the tenth is won or play is left.
-void joaca_jocul() {
-    while (!termjoc) {
-        if (!incarca_nivel()) {
-            std::fprintf(stderr, "pellimar: %s: level %d cannot be read\n", LEVEL_FILE, nivel);
-            escape = 1;
-            iesi_din_joc();
-            return;
-        }
-        joaca_nivel();
-        if (escape != 0) {
-            iesi_din_joc();
-            return;
-        }
-    }
-    quit = true;
-}
-
-}  // namespace
+#include "flow/flow.h"
 
 int main(int argc, char* args[]) {
     static_cast<void>(argc);
     static_cast<void>(args);
-    quit = false;
-    if (!init()) {
-        return 1;
-    }
-    started = false;
-    load_play_pictures();
-    incarca_butoane();
-    initbutoane();
-    meniu();
-    while (!quit) {
-        while (!quit_menu) {
-            termjoc = false;
-            nivel = 1;
-            citeste_meniul();
-            asteapta_evenimentul();
-        }
-        if (quit) {
-            clean_up();
-        }
-        if (started) {
-            joaca_jocul();
-        }
-    }
-    SDL_Delay(EXIT_PAUSE_MS);
-    SDL_Quit();
-    return 0;
+    return ruleaza_jocul();
 }

@@ -6,10 +6,12 @@
 
 #include <stdexcept>
 
+#include "convert.h"
 #include "menu/instr.h"
 #include "menu/menu.h"
 #include "shell/shell.h"
 #include "shell/window.h"
+#include "source.h"
 
 namespace {
 
@@ -104,48 +106,47 @@ void draw_at_cell(Frame& frame, const Pictures& pictures, Poza poza, int row, in
     draw(frame, pictures, poza, col * CELL_SIZE, row * CELL_SIZE);
 }
 
-bool is_man(char cell) {
-    return cell == '@' || cell == '+';
+// What stands on each cell of a board, [row][column], as the level tool's reader reads it.
+using Cells = std::vector<std::vector<levels::Contents>>;
+
+Cells cells_of(const Board& board) {
+    const levels::Drawing drawing = levels::read_drawing(
+        "board", std::vector<std::string>(board.rows.begin(), board.rows.end()));
+    if (!drawing.errors.empty()) {
+        throw std::invalid_argument(drawing.errors.front());
+    }
+    Cells cells(BOARD_ROWS, std::vector<levels::Contents>(BOARD_COLS));
+    for (const levels::DrawnCell& cell : drawing.cells) {
+        cells.at(static_cast<std::size_t>(cell.row)).at(static_cast<std::size_t>(cell.col)) =
+            cell.contents;
+    }
+    return cells;
 }
-bool is_box(char cell) {
-    return cell == '$' || cell == '*';
+
+const levels::Contents& at(const Cells& cells, int row, int col) {
+    return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
-bool is_target(char cell) {
-    return cell == '.' || cell == '*' || cell == '+';
+
+bool same(const levels::Contents& a, const levels::Contents& b) {
+    return a.wall == b.wall && a.box == b.box && a.target == b.target && a.man == b.man;
 }
 
 // What stands on a cell over its tile: the man, a box, or nothing.
-void draw_piece(Frame& frame, const Pictures& pictures, const Board& board, int row, int col) {
-    if (is_man(board.at(row, col))) {
-        draw_at_cell(frame, pictures, board.man, row, col);
-    } else if (is_box(board.at(row, col))) {
+void draw_piece(Frame& frame, const Pictures& pictures, const levels::Contents& cell, Poza man,
+                int row, int col) {
+    if (cell.man) {
+        draw_at_cell(frame, pictures, man, row, col);
+    } else if (cell.box) {
         draw_at_cell(frame, pictures, Poza::cutie, row, col);
     }
 }
 
-void draw_tile(Frame& frame, const Pictures& pictures, const Board& board, int row, int col) {
+void draw_tile(Frame& frame, const Pictures& pictures, const levels::Contents& cell, int row,
+               int col) {
     draw_at_cell(frame, pictures, Poza::fundal, row, col);
-    if (is_target(board.at(row, col))) {
+    if (cell.target) {
         draw_at_cell(frame, pictures, Poza::centru, row, col);
     }
-}
-
-// The level file's code of each character a loaded level can hold.
-struct CodeOfChar {
-    char cell;
-    short code;
-};
-constexpr CodeOfChar CODES[] = {
-    {' ', COD_PODEA}, {'#', COD_ZID}, {'$', COD_CUTIE}, {'.', COD_CENTRU}, {'@', COD_OM},
-};
-
-short code_of(char cell) {
-    for (const CodeOfChar& entry : CODES) {
-        if (entry.cell == cell) {
-            return entry.code;
-        }
-    }
-    throw std::invalid_argument(std::string("no cell code for '") + cell + "'");
 }
 
 }  // namespace
@@ -179,23 +180,30 @@ Board board_from(const std::vector<std::string>& drawing, int top, int left, Poz
 }
 
 bool boxes_placed(const Board& board) {
-    for (const std::string& row : board.rows) {
-        if (row.find('$') != std::string::npos) {
-            return false;
+    for (const std::vector<levels::Contents>& row : cells_of(board)) {
+        for (const levels::Contents& cell : row) {
+            if (cell.box && !cell.target) {
+                return false;
+            }
         }
     }
     return true;
 }
 
 std::string level_codes(const Board& board) {
-    std::string text;
-    for (const std::string& row : board.rows) {
+    const Cells cells = cells_of(board);
+    levels::Board codes;
+    for (int row = 0; row < BOARD_ROWS; row++) {
         for (int col = 0; col < BOARD_COLS; col++) {
-            text += std::to_string(code_of(row[static_cast<std::size_t>(col)]));
-            text += col + 1 < BOARD_COLS ? ' ' : '\n';
+            const std::string why = levels::unstorable(at(cells, row, col));
+            if (!why.empty()) {
+                throw std::invalid_argument(why);
+            }
+            codes.code[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+                levels::stored_code(at(cells, row, col));
         }
     }
-    return text;
+    return levels::format_level(codes);
 }
 
 Frame black_screen() {
@@ -223,52 +231,56 @@ void draw_final(Frame& frame, const Pictures& pictures) {
 }
 
 void draw_loading(Frame& frame, const Pictures& pictures, const Board& board) {
+    const Cells cells = cells_of(board);
     for (int row = 0; row < BOARD_ROWS; row++) {
         for (int col = 0; col < BOARD_COLS; col++) {
-            const char cell = board.at(row, col);
-            if (cell == '#') {
+            const levels::Contents& cell = at(cells, row, col);
+            if (cell.wall) {
                 draw_at_cell(frame, pictures, Poza::wall, row, col);
-            } else if (cell == '.') {
+            } else if (cell.target) {
                 draw_at_cell(frame, pictures, Poza::centru, row, col);
             } else {
                 draw_at_cell(frame, pictures, Poza::fundal, row, col);
-                draw_piece(frame, pictures, board, row, col);
+                draw_piece(frame, pictures, cell, board.man, row, col);
             }
         }
     }
 }
 
 void draw_changes(Frame& frame, const Pictures& pictures, const Board& before, const Board& after) {
+    const Cells was = cells_of(before);
+    const Cells now = cells_of(after);
     for (int row = 0; row < BOARD_ROWS; row++) {
         for (int col = 0; col < BOARD_COLS; col++) {
-            const char was = before.at(row, col);
-            if (was == after.at(row, col)) {
+            const levels::Contents& cell = at(now, row, col);
+            if (same(at(was, row, col), cell)) {
                 continue;
             }
-            if (is_man(was) || is_box(was)) {
-                draw_tile(frame, pictures, after, row, col);
+            if (at(was, row, col).man || at(was, row, col).box) {
+                draw_tile(frame, pictures, cell, row, col);
             }
-            draw_piece(frame, pictures, after, row, col);
+            draw_piece(frame, pictures, cell, after.man, row, col);
         }
     }
 }
 
 void draw_on_background(Frame& frame, const Pictures& pictures, const Board& board) {
     draw(frame, pictures, Poza::tema, 0, 0);
+    const Cells cells = cells_of(board);
     int man_row = 0, man_col = 0;
     for (int row = 0; row < BOARD_ROWS; row++) {
         for (int col = 0; col < BOARD_COLS; col++) {
-            const char cell = board.at(row, col);
-            if (cell == '#') {
+            const levels::Contents& cell = at(cells, row, col);
+            if (cell.wall) {
                 draw_at_cell(frame, pictures, Poza::wall, row, col);
             }
-            if (is_target(cell)) {
+            if (cell.target) {
                 draw_at_cell(frame, pictures, Poza::centru, row, col);
             }
-            if (is_box(cell)) {
+            if (cell.box) {
                 draw_at_cell(frame, pictures, Poza::cutie, row, col);
             }
-            if (is_man(cell)) {
+            if (cell.man) {
                 man_row = row;
                 man_col = col;
             }

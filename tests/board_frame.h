@@ -32,23 +32,19 @@ class Pictures {
     Frame prompt_;
 };
 
-// A board state as its text form reads it: 24 rows of 32 cells, ' ' floor, '#' wall, '$' box,
-// '.' target, '*' box on a target, '@' the man, '+' the man on a target; and the picture the man
-// is drawn with.
+// A board state in the level notation, as the level tool reads it: 24 rows of 32 cells, ' '
+// floor, '#' wall, '$' box, '.' target, '*' box on a target, '@' the man, '+' the man on a
+// target; and the picture the man is drawn with.
 struct Board {
     std::array<std::string, BOARD_ROWS> rows;
     Poza man = Poza::omulet;
-
-    char at(int row, int col) const {
-        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
 };
 
 // A board of floor with the drawing's first row and column at (top, left).
 Board board_from(const std::vector<std::string>& drawing, int top, int left, Poza man);
 // True when no box stands off a target.
 bool boxes_placed(const Board& board);
-// The board in the game's level format: 24 lines of 32 cell codes.
+// The board in the game's level format, as the level tool writes it: 24 lines of 32 cell codes.
 std::string level_codes(const Board& board);
 
 // The screen before the game draws anything.

@@ -1,46 +1,44 @@
-// Writes the game's grids and the man's place in the level notation.
+// Writes the game's grids and the man's place in the level notation, with the level tool's writer.
 #include "board_text.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "play/board.h"
+#include "source.h"
 
 namespace {
 
-char cell_char(int row, int col) {
-    const bool box = cutii[row][col] == COD_CUTIE;
-    const bool target = centre[row][col] == COD_CENTRU;
-    if (row == yom && col == xom) {
-        return target ? '+' : '@';
-    }
-    if (lvl[row][col] == COD_ZID) {
-        return '#';
-    }
-    if (box) {
-        return target ? '*' : '$';
-    }
-    return target ? '.' : ' ';
+levels::Contents contents_at(int row, int col) {
+    return {lvl[row][col] == COD_ZID, cutii[row][col] == COD_CUTIE, centre[row][col] == COD_CENTRU,
+            row == yom && col == xom};
 }
 
 }  // namespace
 
 std::string board_text(const std::vector<std::string>& rows) {
-    std::string text;
+    const levels::Drawing drawing = levels::read_drawing("board_text", rows);
+    if (!drawing.errors.empty()) {
+        throw std::invalid_argument(drawing.errors.front());
+    }
+    std::size_t width = 0;
     for (const std::string& row : rows) {
-        text += row.substr(0, row.find_last_not_of(' ') + 1) + '\n';
+        width = std::max(width, row.size());
     }
-    while (text.size() >= 2 && text[text.size() - 1] == '\n' && text[text.size() - 2] == '\n') {
-        text.pop_back();
+    std::vector<std::vector<levels::Contents>> cells(rows.size(),
+                                                     std::vector<levels::Contents>(width));
+    for (const levels::DrawnCell& cell : drawing.cells) {
+        cells[cell.row][cell.col] = cell.contents;
     }
-    return text == "\n" ? "" : text;
+    return levels::write_notation(cells);
 }
 
 std::string board_text() {
-    std::vector<std::string> rows;
+    std::vector<std::vector<levels::Contents>> cells(BOARD_ROWS);
     for (int row = 0; row < BOARD_ROWS; row++) {
-        std::string line;
         for (int col = 0; col < BOARD_COLS; col++) {
-            line += cell_char(row, col);
+            cells[row].push_back(contents_at(row, col));
         }
-        rows.push_back(line);
     }
-    return board_text(rows);
+    return levels::write_notation(cells);
 }

@@ -8,23 +8,30 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "game_state.h"
 #include "play/level.h"
 #include "seams.h"
 #include "shell/shell.h"
+#include "source.h"
 
 namespace fs = std::filesystem;
 
 Level level_from(const std::vector<std::string>& rows, int top, int left) {
+    const levels::Drawing drawing = levels::read_drawing("level_from", rows);
+    if (!drawing.errors.empty()) {
+        throw std::invalid_argument(drawing.errors.front());
+    }
     Level level{};
-    for (std::size_t r = 0; r < rows.size(); r++) {
-        for (std::size_t c = 0; c < rows[r].size(); c++) {
-            const char ch = rows[r][c];
-            const std::string codes = " #$.@";
-            const std::size_t known = codes.find(ch);
-            level.at(top + r).at(left + c) =
-                static_cast<short>(known != std::string::npos ? known : ch - '0');
+    for (const levels::DrawnCell& cell : drawing.cells) {
+        const std::string refused = levels::unstorable(cell.contents);
+        if (!refused.empty()) {
+            throw std::invalid_argument("level_from: row " + std::to_string(cell.row) +
+                                        ", column " + std::to_string(cell.col) + ": " + refused);
         }
+        level.at(top + cell.row).at(left + cell.col) =
+            static_cast<short>(levels::stored_code(cell.contents));
     }
     return level;
 }
@@ -107,24 +114,6 @@ void fill_screen(Uint8 r, Uint8 g, Uint8 b) {
     SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, r, g, b));
 }
 
-namespace {
-
-// Puts every counter, flag and grid of play back to its value at program start.
-void clear_play_state() {
-    for (auto* grid : {lvl, clvl, cutii, centre, ccutii}) {
-        for (int r = 0; r < GRID_SIZE; r++) {
-            for (int c = 0; c < GRID_SIZE; c++) {
-                grid[r][c] = 0;
-            }
-        }
-    }
-    xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = escape = nivel = element = 0;
-    termjoc = false;
-    eveniment_luat = false;
-}
-
-}  // namespace
-
 void GameTest::SetUp() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -138,7 +127,7 @@ void GameTest::SetUp() {
     }
     fs::create_directory_symlink(std::string(GAME_DIR) + "/fonts", dir_ + "/fonts");
     fs::current_path(dir_);
-    clear_play_state();
+    reset_game_state();
     clear_seams();
     ASSERT_TRUE(init());
     load_play_pictures();

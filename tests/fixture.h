@@ -13,8 +13,9 @@
 
 using Level = std::array<std::array<short, BOARD_COLS>, BOARD_ROWS>;
 
-// A level drawn with ' ' floor, '#' wall, '$' box, '.' target, '@' man, and a digit for any other
-// code; its first row and column land at (top, left) and every other cell is floor.
+// A level drawn in the level notation, read by the level tool's reader: its first row and column
+// land at (top, left) and every other cell is floor. A character the notation does not know, and
+// '*' or '+', which the game's file cannot hold, throw std::invalid_argument.
 Level level_from(const std::vector<std::string>& rows, int top = 0, int left = 0);
 // The levels as the game's level file, with per_line codes on each line.
 std::string level_text(const std::vector<Level>& levels, int per_line = BOARD_COLS);

@@ -16,6 +16,11 @@ add_test(NAME install_staged
 # It plays the game in a window, as the window tests do.
 set_tests_properties(install_staged PROPERTIES LABELS "install;window" TIMEOUT 300)
 
+# The launcher and the level tool as installed, the game replaced by a stand-in: no window.
+add_test(NAME install_launcher
+    COMMAND ${INSTALL_SCRIPTS}/launcher.sh ${CMAKE_BINARY_DIR} ${INSTALL_WORK}/launcher)
+set_tests_properties(install_launcher PROPERTIES LABELS install TIMEOUT 120)
+
 # The package is built once, by the script a developer runs, and shared by the tests after it.
 add_test(NAME package_build COMMAND ${PROJECT_SOURCE_DIR}/scripts/package)
 set_tests_properties(package_build PROPERTIES LABELS install TIMEOUT 900 FIXTURES_SETUP package)

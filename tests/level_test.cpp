@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+
 #include "board_text.h"
 #include "fixture.h"
 #include "seams.h"
@@ -12,12 +14,17 @@ namespace {
 
 using LevelTest = GameTest;
 
-const Level SMALL = level_from({
-    "#####",
-    "#@$.#",
-    "# 7 #",
-    "#####",
-});
+// A small level with a cell of the unknown code 7 at row 2, column 2.
+const Level SMALL = [] {
+    Level level = level_from({
+        "#####",
+        "#@$.#",
+        "#   #",
+        "#####",
+    });
+    level[2][2] = 7;
+    return level;
+}();
 
 TEST_F(LevelTest, EachCodeIsStoredAndDrawnByItsKind) {
     fill_screen(1, 2, 3);
@@ -155,6 +162,31 @@ TEST_F(LevelTest, NegativeAndLargeCodesAreNotDrawnOrStored) {
     ASSERT_TRUE(incarca_nivel());
     for (int c = 0; c < 3; c++) {
         EXPECT_EQ(lvl[0][c] + cutii[0][c] + centre[0][c], 0);
+    }
+}
+
+// The tests' levels are read by the level tool's reader: what the notation does not know, and
+// what the game's file cannot hold, is refused rather than turned into some code.
+TEST(LevelFrom, RefusesWhatTheLevelFileCannotHold) {
+    const struct {
+        std::vector<std::string> rows;
+        const char* message;
+    } cases[] = {
+        {{"#####", "#@x.#"}, "level_from:2:3: unknown character 'x'"},
+        {{"#####", "#@$*#"},
+         "level_from: row 1, column 3: '*' (a box on a target) cannot be stored: the game's file "
+         "has one code per cell"},
+        {{"#+#"},
+         "level_from: row 0, column 1: '+' (the man on a target) cannot be stored: the game's "
+         "file has one code per cell"},
+    };
+    for (const auto& c : cases) {
+        try {
+            level_from(c.rows);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
     }
 }
 

@@ -1,14 +1,21 @@
-# Tests of the level tool (convert, check, solve) and of the shipped levels and their solutions.
+# Tests of the level tool (the collection reader, convert, check, solve, use and reset) and of the
+# shipped levels and their solutions.
 add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_collection_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_convert_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_manual_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_use_test.cpp
 )
 get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels ABSOLUTE)
-target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}")
+target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
+    MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/pellimar-levels.6")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)
+# A rename that fails, for a use that fails midway.
+target_link_options(levels_tests PRIVATE -Wl,--wrap=rename)
 add_test(NAME levels COMMAND levels_tests)
 set_tests_properties(levels PROPERTIES LABELS unit)

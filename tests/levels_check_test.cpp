@@ -24,8 +24,7 @@ constexpr const char* kGoodLevel =
 using Tokens = std::vector<std::vector<std::vector<std::string>>>;
 
 Tokens good_tokens(int levels) {
-    std::istringstream source(kGoodLevel);
-    std::istringstream text(levels::format_level(levels::read_source("good", source).board));
+    std::istringstream text(levels::format_level(only_level(kGoodLevel).board));
     std::vector<std::vector<std::string>> rows(24, std::vector<std::string>(32));
     for (auto& row : rows) {
         for (auto& token : row) {
@@ -121,6 +120,24 @@ TEST(CheckClean, ExtraLevelsAreOnlyAWarning) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, summaries(path, 11));
     EXPECT_EQ(run.err, path + ": warning: 11 levels, the game reads only the first 10\n");
+}
+
+// A collection is checked level by level, '*' and '+' read, its faults at their place in the file.
+TEST(CheckCollection, ReadsBoxesAndMenOnTargetsAndPlacesFaultsInTheFile) {
+    const std::string clean = scratch_file("clean.txt", "Title: One\n######\n#+$.*#\n######\n");
+    const ToolRun read = run_tool({"check", clean});
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.out, clean + ":2:1: level 1 \"One\": boxes 2, targets 3, size 6x3\n");
+    EXPECT_EQ(read.err, "");
+
+    const std::string faulty = scratch_file(
+        "faulty.txt", "######\n#+$.*#\n######\n\n #####\n #@ .#\n #  $#\n #####\nTitle: Corner\n");
+    const ToolRun faults = run_tool({"check", faulty});
+    EXPECT_EQ(faults.status, 1);
+    EXPECT_EQ(faults.err, faulty +
+                              ":7:5: level 2 \"Corner\": this box can never be pushed onto a "
+                              "target\n");
+    EXPECT_EQ(faults.out, "");
 }
 
 }  // namespace

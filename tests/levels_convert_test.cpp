@@ -23,24 +23,23 @@ struct ConvertCase {
     const char* err;  // with FILE standing for the first source's path
 };
 
+// The errors of the reader itself are the collection tests'; here those that convert adds.
 const ConvertCase kConvertCases[] = {
     {"good", kGoodSource, 10, 0, ""},
     {"box_on_target", "####\n#@*#\n####\n", 10, 1,
-     "FILE:2:3: '*' (a box on a target) cannot be stored: a cell carries one code\n"},
-    {"man_on_target", "#####\n#+$ #\n#####\n", 10, 1,
-     "FILE:2:2: '+' (the man on a target) cannot be stored: a cell carries one code\n"},
-    {"tab", "#####\n#@$.#\n#\t  #\n#####\n", 10, 1, "FILE:3:2: unknown character (byte 0x09)\n"},
-    {"unknown_and_carriage_return", "#####\n#@$.#\r\n##x##\n", 10, 1,
-     "FILE:2:6: unknown character (byte 0x0d)\nFILE:3:3: unknown character 'x'\n"},
-    {"too_wide", "#################################\n#@$.#\n", 10, 1,
-     "FILE:1:33: level is 33 columns wide, the board has 32\n"},
-    {"too_tall", "#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#\n#@$.\n#\n",
-     10, 1, "FILE:25:1: level is 25 rows tall, the board has 24\n"},
-    {"empty", "\n\n", 10, 1, "FILE:1:1: no level drawn\n"},
+     "FILE:2:3: level 1: '*' (a box on a target) cannot be stored: the game's file has one code "
+     "per cell\n"},
+    {"man_on_target_titled", "Title: Home\n  #####\n  #+$ #\n  #####\n", 10, 1,
+     "FILE:3:4: level 1 \"Home\": '+' (the man on a target) cannot be stored: the game's file "
+     "has one code per cell\n"},
+    {"unknown", "#####\n#@$.#\n##x##\n", 10, 1, "FILE:3:3: level 1: unknown character 'x'\n"},
+    {"empty", "\n\n", 10, 1,
+     "convert: the game reads exactly 10 levels, the sources hold 9\nFILE:1:1: no level drawn\n"},
     {"nine_levels", kGoodSource, 9, 1,
-     "convert: the game reads exactly 10 levels, got 9 sources\n"},
-    {"eleven_levels", kGoodSource, 11, 1,
-     "convert: the game reads exactly 10 levels, got 11 sources\n"},
+     "convert: the game reads exactly 10 levels, the sources hold 9\n"},
+    {"two_levels_in_the_first", "#####\n#@$.#\n#####\n\n#####\n#.$@#\n#####\n", 10, 1,
+     "convert: the game reads exactly 10 levels, the sources hold 11\n"},
+    {"two_levels_and_eight", "#####\n#@$.#\n#####\n; the second\n#####\n#.$@#\n#####\n", 9, 0, ""},
 };
 
 class ConvertTest : public testing::TestWithParam<ConvertCase> {};
@@ -67,13 +66,13 @@ TEST(ConvertUsage, MissingFileAndMissingOperands) {
     const std::string missing = scratch_path("missing.txt");
     const ToolRun no_file = run_tool({"convert", scratch_path("out.in"), missing});
     EXPECT_EQ(no_file.status, 1);
-    EXPECT_EQ(no_file.err, "convert: the game reads exactly 10 levels, got 1 sources\n" + missing +
-                               ": cannot open: No such file or directory\n");
+    EXPECT_EQ(no_file.err, "convert: the game reads exactly 10 levels, the sources hold 0\n" +
+                               missing + ": cannot open: No such file or directory\n");
 
     const ToolRun no_operands = run_tool({"convert"});
     EXPECT_EQ(no_operands.status, 64);
     EXPECT_EQ(no_operands.err.substr(0, no_operands.err.find('\n')),
-              "levels: convert needs OUTFILE and the level sources");
+              "pellimar-levels: convert needs OUTFILE and the level sources");
 }
 
 // The 7x4 drawing, after a blank line and an indent that do not count, with a short line: 25

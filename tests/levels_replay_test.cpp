@@ -3,8 +3,8 @@
 
 #include <sstream>
 
+#include "levels_support.h"
 #include "replay.h"
-#include "source.h"
 
 namespace levels_test {
 namespace {
@@ -40,8 +40,7 @@ const ReplayCase kReplayCases[] = {
 };
 
 levels::Board board_of(const char* source) {
-    std::istringstream in(source);
-    return levels::read_source("replay", in).board;
+    return only_level(source).board;
 }
 
 class ReplayTest : public testing::TestWithParam<ReplayCase> {};

@@ -76,9 +76,7 @@ std::vector<TableRow> readme_table() {
 }
 
 levels::Board shipped_board(int level) {
-    const levels::SourceLevel source = levels::read_source_file(shipped(level, ".txt"));
-    EXPECT_EQ(source.errors, std::vector<std::string>{});
-    return source.board;
+    return only_level_of_file(shipped(level, ".txt")).board;
 }
 
 TEST(ShippedLevels, EachSourceHasNoFault) {

@@ -72,8 +72,7 @@ Printed parse_solution(const std::string& out) {
 }
 
 levels::Board board_of(const char* source) {
-    std::istringstream in(source);
-    return levels::read_source("crafted", in).board;
+    return only_level(source).board;
 }
 
 class SolveTest : public testing::TestWithParam<SolveCase> {};
@@ -192,6 +191,26 @@ TEST(SolveInput, LevelOfAGameFile) {
     EXPECT_EQ(missing.err, file + ": no level 11, the file has 10 complete levels\n");
 }
 
+// A level of a collection is named by its number from 1; '*' and '+' are read.
+TEST(SolveInput, LevelOfACollection) {
+    std::string text;
+    for (int level = 1; level <= 6; ++level) {
+        text += "Title: corridor " + std::to_string(level) + "\n#####\n#@$.#\n#####\n\n";
+    }
+    const std::string path = scratch_file("seven.txt", text + "#######\n#+$ .*#\n#######\n");
+
+    const ToolRun solved = run_tool({"solve", path, "7"});
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    EXPECT_EQ(solved.out, "RR\nmoves: 2 pushes: 2\n");
+
+    const ToolRun missing = run_tool({"solve", path, "8"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, path + ": no level 8, the file has 7 levels\n");
+    const ToolRun unnamed = run_tool({"solve", path});
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err, path + ": 7 levels: name one by its number, from 1\n");
+}
+
 TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     const std::string path = scratch_file("two_men.txt", "######\n#@$.@#\n######\n");
     const ToolRun two_men = run_tool({"solve", path});
@@ -201,11 +220,11 @@ TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     const ToolRun bad_limit = run_tool({"solve", "--max-states", "0", path});
     EXPECT_EQ(bad_limit.status, 64);
     EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
-              "levels: --max-states needs a whole number above 0");
+              "pellimar-levels: --max-states needs a whole number above 0");
     const ToolRun bad_memory = run_tool({"solve", "--max-memory", "-1", path});
     EXPECT_EQ(bad_memory.status, 64);
     EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
-              "levels: --max-memory needs a whole number of MiB above 0");
+              "pellimar-levels: --max-memory needs a whole number of MiB above 0");
 }
 
 }  // namespace

@@ -46,4 +46,27 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     return text;
 }
 
+namespace {
+
+levels::SourceLevel only_level_in(const levels::Collection& collection) {
+    EXPECT_EQ(collection.errors, std::vector<std::string>{});
+    EXPECT_EQ(collection.levels.size(), 1u);
+    if (collection.levels.empty()) {
+        return {};
+    }
+    EXPECT_EQ(collection.levels.front().errors, std::vector<std::string>{});
+    return collection.levels.front();
+}
+
+}  // namespace
+
+levels::SourceLevel only_level(const std::string& text) {
+    std::istringstream in(text);
+    return only_level_in(levels::read_collection("text", in));
+}
+
+levels::SourceLevel only_level_of_file(const std::string& path) {
+    return only_level_in(levels::read_collection_file(path));
+}
+
 }  // namespace levels_test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "source.h"
+
 namespace levels_test {
 
 // The exit status and both outputs of one run of the level tool.
@@ -27,5 +29,10 @@ std::string read_file(const std::string& path);
 
 // The text with every occurrence of one string replaced by another.
 std::string replace_all(std::string text, const std::string& from, const std::string& to);
+
+// The one level of a collection read from text or from a file; the test fails when the
+// collection holds another number of levels or its level has errors.
+levels::SourceLevel only_level(const std::string& text);
+levels::SourceLevel only_level_of_file(const std::string& path);
 
 }  // namespace levels_test

@@ -118,9 +118,6 @@ TEST_F(PlayTest, TheMoveRules) {
     for (const MoveCase& m : MOVES) {
         SCOPED_TRACE(m.name);
         ASSERT_TRUE(load_levels({never_won(level_from({"######", m.row, "######"}))}));
-        // The loading draws the man over what was there; give him a floor to stand on.
-        apply_surface(CELL_SIZE, CELL_SIZE, fundal, screen);
-        apply_surface(CELL_SIZE, CELL_SIZE, omulet, screen);
         for (int step = 0; step < m.setup_steps; step++) {
             ASSERT_TRUE(press({SDLK_RIGHT}));
         }

@@ -1,10 +1,8 @@
 # The robustness checks: the start-up failure test, the leak session under valgrind, and the fuzz
 # targets.
 
-# The font library that cannot start, and the game's main compiled as a function the test calls.
-set(GAME_MAIN_SOURCE ${PROJECT_SOURCE_DIR}/src/main.cpp)
-set_source_files_properties(${GAME_MAIN_SOURCE} PROPERTIES COMPILE_DEFINITIONS main=pellimar_main)
-add_executable(startup_tests ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp ${GAME_MAIN_SOURCE}
+# The font library that cannot start, with the whole program run as main runs it.
+add_executable(startup_tests ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seams.cpp)
 target_link_libraries(startup_tests PRIVATE pellimar_core GTest::gtest_main)
 target_link_options(startup_tests PRIVATE ${GAME_SEAMS} ${SURFACE_SEAMS} -Wl,--wrap=TTF_Init)
@@ -16,10 +14,10 @@ set_tests_properties(startup_failures PROPERTIES LABELS unit ENVIRONMENT "${DUMM
 if(NOT PELLIMAR_SANITIZE)
     find_program(VALGRIND valgrind REQUIRED)
     add_executable(leak_session ${CMAKE_CURRENT_LIST_DIR}/leak/leak_session.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/fuzz/flow.cpp ${CMAKE_CURRENT_LIST_DIR}/seams.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/fixture.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/seams.cpp ${CMAKE_CURRENT_LIST_DIR}/fixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/game_state.cpp)
     target_include_directories(leak_session PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-    target_link_libraries(leak_session PRIVATE pellimar_core GTest::gtest_main)
+    target_link_libraries(leak_session PRIVATE pellimar_core levels_lib GTest::gtest_main)
     target_link_options(leak_session PRIVATE ${GAME_SEAMS} ${SURFACE_SEAMS})
     target_compile_definitions(leak_session PRIVATE GAME_DIR="${GAME_DIR}")
     add_dependencies(leak_session game)

@@ -1,4 +1,5 @@
-// Start-up when the font library cannot start: init fails, no caption is set, main ends with 1.
+// Start-up when the font library cannot start: init fails, no caption is set, the program ends
+// with 1.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -6,11 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "flow/flow.h"
 #include "seams.h"
 #include "shell/shell.h"
-
-// The game's main, compiled under this name into the test.
-int pellimar_main(int argc, char* args[]);
 
 namespace {
 
@@ -69,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(FontLibrary, StartUpTest,
 
 using StartUpFailureTest = StartUpTest;
 
-TEST_F(StartUpFailureTest, MainReturnsOneWithoutLoadingOrDrawingAnything) {
-    EXPECT_EQ(pellimar_main(0, nullptr), 1);
+TEST_F(StartUpFailureTest, TheProgramReturnsOneWithoutLoadingOrDrawingAnything) {
+    EXPECT_EQ(ruleaza_jocul(), 1);
     EXPECT_EQ(window_caption(), "");
     EXPECT_EQ(font, nullptr);
     EXPECT_EQ(live_surfaces(), 0U);
@@ -80,7 +79,7 @@ TEST_F(StartUpFailureTest, MainReturnsOneWithoutLoadingOrDrawingAnything) {
 
 TEST_F(StartUpFailureTest, TheProgramEndsWithStatusOneAndPrintsNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(pellimar_main(0, nullptr)), ::testing::ExitedWithCode(1), "^$");
+    EXPECT_EXIT(std::exit(ruleaza_jocul()), ::testing::ExitedWithCode(1), "^$");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The loops sleep while no event comes: only after a pass that took no event, never before the
-// pass that counts the boxes after a loading or a step, and not when Esc is already held.
+// pass that counts the boxes after a loading or a step, and not when Esc is already held. The
+// dummy driver has no display connection, so every wait is the short step.
 #include <SDL.h>
 
 #include "fixture.h"
@@ -23,8 +24,10 @@ TEST_F(WaitTest, PlayWaitsOnlyWhenAPassTookNoEvent) {
     on_wait = [] { push_key(SDLK_ESCAPE); };
     joaca_nivel();
     EXPECT_EQ(escape, 1);
-    EXPECT_EQ(waits, std::vector<int>{ASTEPTARE_MAXIMA_MS})
-        << "the pass that dropped the key release goes on at once; the next one waits";
+    ASSERT_EQ(conexiune_afisaj, -1);
+    EXPECT_EQ(waits, std::vector<int>{PAS_ASTEPTARE_MS})
+        << "the pass that dropped the key release goes on at once; the next one waits the short "
+           "step, with no connection to wake it";
 }
 
 TEST_F(WaitTest, TheWinningStepIsCountedWithoutWaiting) {
@@ -48,7 +51,7 @@ TEST_F(WaitTest, ALevelWithoutBoxesIsWonBeforeAnyWait) {
 TEST_F(WaitTest, TheInstructionsWaitForTheRightClickButNotWhileEscIsHeld) {
     on_wait = [] { push_mouse(SDL_BUTTON_RIGHT, 10, 10); };
     instr();
-    EXPECT_EQ(waits, std::vector<int>{ASTEPTARE_MAXIMA_MS});
+    EXPECT_EQ(waits, std::vector<int>{PAS_ASTEPTARE_MS});
 
     clear_seams();
     keystates[SDLK_ESCAPE] = 1;

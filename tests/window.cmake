@@ -16,10 +16,11 @@ add_library(xdriver STATIC ${CMAKE_CURRENT_LIST_DIR}/xdriver/xdriver.cpp)
 target_include_directories(xdriver PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(xdriver PUBLIC X11::X11 X11::Xtst X11::Xdamage)
 
-# The player's actions and the oracle's frames, over the driver.
+# The player's actions and the oracle's frames, over the driver; the boards are read and written
+# in the level notation by the level tool's reader and writer.
 add_library(window_player STATIC window/player.cpp board_frame.cpp)
 target_include_directories(window_player PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(window_player PUBLIC xdriver pellimar_core)
+target_link_libraries(window_player PUBLIC xdriver pellimar_core levels_lib)
 
 # Each test starts its own X server and game.
 include(GoogleTest)

@@ -2,11 +2,13 @@
 #include "shell/shell.h"
 
 #include <SDL_syswm.h>
+#include <X11/XKBlib.h>
 #include <poll.h>
 
 SDL_Surface* screen = nullptr;
 SDL_Event event;
 bool eveniment_luat = false;
+int conexiune_afisaj = -1;
 Uint8* keystates = SDL_GetKeyState(nullptr);
 TTF_Font* font = nullptr;
 
@@ -14,15 +16,33 @@ SDL_Surface* om = nullptr;
 
 namespace {
 
-// The descriptor of the display connection that SDL reads its events from, or -1 when the video
-// driver has none that the game can wait on.
-int conexiunea_afisajului() {
+// The X server repeats a held key as a release and a press with the same time stamp, and SDL
+// merges such a pair into nothing only when it finds the press already queued behind the release.
+// A loop that wakes on the first byte of input can read the release alone and take the press for
+// a new key. With repeat made detectable the server sends presses only, and SDL drops them, since
+// the key is down already: a held key stays one key-down.
+void cere_repetare_detectabila(const SDL_SysWMinfo& info) {
+    if (info.info.x11.lock_func != nullptr) {
+        info.info.x11.lock_func();
+    }
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(info.info.x11.display, True, &supported);
+    if (info.info.x11.unlock_func != nullptr) {
+        info.info.x11.unlock_func();
+    }
+}
+
+// Finds the display connection of the window just opened, and sets its key repeat.
+void pregateste_conexiunea() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) {
-        return -1;
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 ||
+        info.info.x11.display == nullptr) {
+        conexiune_afisaj = -1;
+        return;
     }
-    return ConnectionNumber(info.info.x11.display);
+    cere_repetare_detectabila(info);
+    conexiune_afisaj = ConnectionNumber(info.info.x11.display);
 }
 
 // Moves what the display sent into SDL's queue, then tells whether the queue is still empty.
@@ -52,9 +72,9 @@ void asteapta_evenimentul() {
     if (!coada_goala()) {
         return;
     }
-    // Without a connection (fd -1) poll only sleeps out the bound.
-    pollfd conexiune = {conexiunea_afisajului(), POLLIN, 0};
-    poll(&conexiune, 1, ASTEPTARE_MAXIMA_MS);
+    // Without a connection (fd -1) poll only sleeps out the short step.
+    pollfd conexiune = {conexiune_afisaj, POLLIN, 0};
+    poll(&conexiune, 1, conexiune_afisaj < 0 ? PAS_ASTEPTARE_MS : ASTEPTARE_MAXIMA_MS);
 }
 
 SDL_Surface* load_image(std::string filename) {
@@ -91,6 +111,7 @@ bool init() {
         return false;
     }
     SDL_WM_SetCaption(WINDOW_CAPTION, nullptr);
+    pregateste_conexiunea();
     return true;
 }
 
@@ -111,4 +132,5 @@ void clean_up() {
     }
     TTF_Quit();
     SDL_Quit();
+    conexiune_afisaj = -1;
 }

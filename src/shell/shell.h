@@ -16,9 +16,13 @@ constexpr int FONT_SIZE = 20;
 // The pause between the end of the flow and the end of the program, in milliseconds.
 constexpr Uint32 EXIT_PAUSE_MS = 1000;
 
-// The longest a screen's loop sleeps while no event comes, in milliseconds. Any input wakes it
-// at once; the bound is only a safety net for events that reach SDL by another way.
+// The longest a screen's loop sleeps while no event comes, in milliseconds, when it waits on the
+// display connection. Any input wakes it at once; the bound is only a safety net for events that
+// reach SDL by another way.
 constexpr int ASTEPTARE_MAXIMA_MS = 100;
+// The longest it sleeps when there is no connection to wait on: it then looks at the queue again
+// after this short step, so that no key waits longer.
+constexpr int PAS_ASTEPTARE_MS = 10;
 
 // The window's surface; set by init, never released by the game.
 extern SDL_Surface* screen;
@@ -27,6 +31,9 @@ extern SDL_Event event;
 // True when an event was taken from the queue since the loops last waited; set by
 // ia_evenimentul, cleared by asteapta_evenimentul.
 extern bool eveniment_luat;
+// The descriptor of the display connection SDL reads its events from, or -1 when the video
+// driver has none the game can wait on; set by init when the window opens, -1 after clean_up.
+extern int conexiune_afisaj;
 // SDL's key-state table, fetched before main; SDL refreshes it while events are polled.
 extern Uint8* keystates;
 // The font opened at start-up, or null when it did not open; closed by clean_up.
@@ -46,7 +53,8 @@ bool ia_evenimentul();
 // Ends a pass of a screen's loop: at once when the pass took an event, since what it did may
 // call for another pass; otherwise sleeps until an event is queued, or ASTEPTARE_MAXIMA_MS.
 void asteapta_evenimentul();
-// Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails.
+// Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails. On an X
+// display it also asks the server to repeat a held key without releasing it in between.
 bool init();
 // Opens the font and loads the play pictures, as the start-up sequence does after init.
 void load_play_pictures();

@@ -31,7 +31,7 @@ Level level_of(const levels::Board& board) {
         for (int c = 0; c < kCols; c++) {
             const int cell = r * kCols + c;
             level.wall[cell] = board.code[r][c] == levels::kWall;
-            level.target[cell] = board.code[r][c] == levels::kTarget;
+            level.target[cell] = board.code[r][c] == levels::kTarget || board.target_below[r][c];
             for (std::size_t d = 0; d < STEPS.size(); d++) {
                 const int row = r + STEPS[d][0];
                 const int col = c + STEPS[d][1];

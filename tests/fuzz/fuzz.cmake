@@ -16,25 +16,29 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 # sanitizers: the search is guided by the code under test alone, and the checks' loops over the
 # board, which only read fixed grids, would cost more than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
-    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp)
+    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
+    ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
+target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
 
-# Play: the game's library compiled into the target, its pauses, pixel copies and repeated
-# picture reads cut by seams.
+# Play: the game's library compiled into the target, its pauses, waits, pixel copies and
+# repeated picture reads cut by seams.
 get_target_property(CORE_SOURCES pellimar_core SOURCES)
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 # The seams are support too, built without coverage like the rest of it.
 add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
 target_link_libraries(fuzz_seams PRIVATE PkgConfig::SDL)
-add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${FUZZ_DIR}/flow.cpp ${CORE_SOURCES})
+add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${CORE_SOURCES})
 # Tracing every comparison more than halves the speed of the board-wide loops of each pass, and
 # found no more in a minute; the edge counters still guide the search.
 target_compile_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -fno-sanitize-coverage=trace-cmp)
 target_compile_definitions(fuzz_play PRIVATE GAME_DIR="${GAME_DIR}")
-target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=SDL_UpperBlit
+target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--wrap=poll
+    -Wl,--wrap=SDL_Init -Wl,--wrap=SDL_Quit -Wl,--wrap=SDL_SetVideoMode -Wl,--wrap=TTF_Init
+    -Wl,--wrap=TTF_Quit -Wl,--wrap=TTF_OpenFont -Wl,--wrap=TTF_CloseFont -Wl,--wrap=SDL_UpperBlit
     -Wl,--wrap=SDL_RWFromFile -Wl,--wrap=SDL_LoadBMP_RW -Wl,--wrap=SDL_DisplayFormat)
-target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL)
+target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
 # The level tool: its library instrumented once, shared by the three targets.

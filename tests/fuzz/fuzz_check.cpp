@@ -1,4 +1,5 @@
-// Fuzz target: any bytes as a game level file, read and checked by the level tool. check must
+// Fuzz target: any bytes as a level file, read and checked by the level tool (a collection when
+// they hold a '#', the game's format otherwise). check must
 // end with 0 or 1 and name the file in every message, and the tool's reading must agree with the
 // game's: up to the first level it refuses for its tokens, every level it reads the game reads
 // to the same codes.
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != 0 && status != 1) {
         fail("exit status " + std::to_string(status));
     }
-    if ((status == 0) != (out.str().find(": level 1: boxes ") != std::string::npos)) {
+    if ((status == 0) != (out.str().find(": boxes ") != std::string::npos)) {
         fail("exit status " + std::to_string(status) + " with the summary " + out.str());
     }
     check_messages(path, out.str());

@@ -1,6 +1,7 @@
-// Fuzz target: any bytes as a level source, read and converted by the level tool. A source that
-// reads cleanly must convert into a file that reads back as the same board; one that does not
-// must be refused with every error at a place that exists in the source, and nothing written.
+// Fuzz target: any bytes as a level source, read and converted by the level tool ten times over. A
+// source of one level that the game's file can hold must convert into a file that reads back as
+// the same board; any other must be refused with the count of levels and every error at a place
+// that exists in the source, and nothing written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +77,24 @@ void check_round_trip(const levels::Board& board, const std::string& out_path) {
     }
 }
 
+// What convert must write to err for ten copies of the source: the count of levels when it is
+// not ten, then each copy's refusals.
+std::string expected_errors(const levels::Collection& collection,
+                            const std::vector<std::string>& refused) {
+    const std::size_t count = collection.levels.size() * levels::kLevelCount;
+    std::string errors;
+    if (count != static_cast<std::size_t>(levels::kLevelCount)) {
+        errors += "convert: the game reads exactly " + std::to_string(levels::kLevelCount) +
+                  " levels, the sources hold " + std::to_string(count) + "\n";
+    }
+    for (int k = 0; k < levels::kLevelCount; k++) {
+        for (const std::string& error : refused) {
+            errors += error + "\n";
+        }
+    }
+    return errors;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,7 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove(out_path.c_str());
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::istringstream in(text);
-    const levels::SourceLevel level = levels::read_source(path, in);
+    const levels::Collection collection = levels::read_collection(path, in);
+    std::vector<std::string> refused = collection.errors;
+    for (const levels::SourceLevel& level : collection.levels) {
+        const std::vector<std::string> errors = levels::storing_errors(level);
+        refused.insert(refused.end(), errors.begin(), errors.end());
+    }
 
     std::vector<std::string> args{"convert", out_path};
     args.resize(2 + levels::kLevelCount, path);
@@ -93,24 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const int status = levels::run_levels(args, out, err);
 
-    std::string errors;
-    for (const std::string& error : level.errors) {
+    for (const std::string& error : refused) {
         check_error_place(error, lines_of(text), path);
-        errors += error + "\n";
     }
-    if (level.errors.empty()) {
+    const std::string expected = expected_errors(collection, refused);
+    if (expected.empty()) {
         if (status != 0 || !err.str().empty()) {
             fail("a clean source was refused: " + err.str());
         }
-        check_round_trip(level.board, out_path);
-    } else {
-        std::string every_error;
-        for (int k = 0; k < levels::kLevelCount; k++) {
-            every_error += errors;
-        }
-        if (status != 1 || err.str() != every_error || std::ifstream(out_path)) {
-            fail("a bad source was not refused with its errors, and nothing written");
-        }
+        check_round_trip(collection.levels.front().board, out_path);
+    } else if (status != 1 || err.str() != expected || std::ifstream(out_path)) {
+        fail("a bad source was not refused with its errors, and nothing written");
     }
     return 0;
 }

@@ -1,12 +1,15 @@
-// Fuzz target: a level file followed by a stream of key presses, loaded and played by the game.
+// Fuzz target: a level file followed by a stream of key presses, played by the whole game.
 //
-// Input: byte 0 chooses the level number the game starts at (1 + byte % 10, so that the tenth win
-// and its shutdown are reached by short inputs); the bytes up to the first 0xFF are the level
-// file; every byte after it is one event. Its low four bits pick the event, bits 4-6 the Shift,
-// Ctrl and Caps Lock modifiers of a key, and bit 7 set queues the event without a step, so that
-// several events fall into one drain. In the menu, a left click is the click on Start and every
-// other event is dropped, as the menu does. The rules of play (rules.h) are checked after every
-// loading and every pass.
+// Input: byte 0 chooses the level the fuzzed one is played as (1 + byte % 10: the game first wins
+// that many levels less one, without boxes, so that the tenth win and its shutdown are reached
+// by short inputs); the bytes up to the first 0xFF are the fuzzed level file, after those
+// levels; every byte after it is one event. Its low four bits pick the event, bits 4-6 the
+// Shift, Ctrl and Caps Lock modifiers of a key, and bit 7 set queues the next byte's event with
+// it, so that several events fall into one drain. The game runs as its main runs it; every time
+// it waits for input, the next events are queued. In the menu, a left click is the click on
+// Start and every other event is skipped. When the input is used up, Esc leaves play and the
+// close request ends the game at the menu. The rules of play (rules.h) are checked at every
+// wait of play, and every won level's pause must follow a real win.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,12 +21,15 @@
 #include <filesystem>
 #include <string>
 
-#include "flow.h"
+#include "flow/flow.h"
+#include "game_state.h"
 #include "menu/menu.h"
 #include "play/board.h"
 #include "play/level.h"
+#include "play/loop.h"
 #include "rules.h"
 #include "scratch.h"
+#include "sdl_seams.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +44,9 @@ constexpr std::uint8_t QUEUE_ONLY = 0x80;
 // Every click lands in the middle of the Start button.
 constexpr Uint16 CLICK_X = BUTON_X + BUTON_W / 2;
 constexpr Uint16 CLICK_Y = BUTON_START_Y + BUTON_H / 2;
+
+// The event byte of the click on Start.
+constexpr std::uint8_t START_CLICK = 12;
 
 // What one event byte stands for; type 0 queues nothing and only steps.
 struct Action {
@@ -103,20 +112,6 @@ void leave_game_dir() {
     }
 }
 
-// Puts the board and the counters back as they are at program start. The man's facing pictures
-// stay loaded, as they do from one game to the next.
-void clear_play_state() {
-    for (auto* grid : {lvl, clvl, cutii, centre, ccutii}) {
-        for (int r = 0; r < GRID_SIZE; r++) {
-            for (int c = 0; c < GRID_SIZE; c++) {
-                grid[r][c] = 0;
-            }
-        }
-    }
-    xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = nivel = element = 0;
-    termjoc = false;
-}
-
 const Action& action_of(std::uint8_t byte) {
     return ACTIONS[byte & EVENT_MASK];
 }
@@ -147,39 +142,121 @@ void push_action(std::uint8_t byte) {
     SDL_PushEvent(&e);
 }
 
-// The Start click, and the rules of the level it loads.
-void start_checked_game(short first_level) {
-    start_game(first_level);
-    if (in_level()) {
-        check_loaded_board();
+// A level without boxes, won at its first pass.
+std::string boxless_level() {
+    std::string codes;
+    for (int cell = 0; cell < BOARD_ROWS * BOARD_COLS; cell++) {
+        codes += cell == BOARD_COLS + 1 ? "4 " : "0 ";
+    }
+    return codes + "\n";
+}
+
+// The events still to come, and what the checks at the next wait need to know.
+struct Player {
+    const std::uint8_t* next = nullptr;
+    const std::uint8_t* end = nullptr;
+    // The board at the last wait of play, with the step and the reset its events asked for.
+    PassStart last{};
+    // A level was loaded since the last wait (a Start, or a won level).
+    bool fresh_level = true;
+    // The first game has been started: it starts at the first wait, whatever the events are.
+    bool first_start_done = false;
+};
+
+Player player;
+
+void skip_to_start_click() {
+    while (player.next != player.end && !is_start_click(*player.next)) {
+        player.next++;
     }
 }
 
-// One pass of play with its rules checked, and those of the next level when the pass loaded it.
-void step_checked_flow() {
-    const PassStart start = start_of_pass();
-    if (step_flow()) {
-        check_pass(start);
+// Notes the step an arrow asks for (the last arrow of a drain decides) and a reset asked for.
+void note_request(std::uint8_t byte, PassStart& asked) {
+    const Action& action = action_of(byte);
+    if (action.type != SDL_KEYDOWN) {
+        return;
+    }
+    const struct {
+        SDLKey key;
+        short row, col;
+    } arrows[] = {{SDLK_UP, -1, 0}, {SDLK_DOWN, 1, 0}, {SDLK_LEFT, 0, -1}, {SDLK_RIGHT, 0, 1}};
+    for (const auto& arrow : arrows) {
+        if (action.key == arrow.key) {
+            asked.step_row = arrow.row;
+            asked.step_col = arrow.col;
+        }
+    }
+    asked.reset_pending = asked.reset_pending || action.key == SDLK_r;
+}
+
+// Queues the events of one drain: bytes up to one without the queue-only bit.
+void queue_drain(PassStart& asked) {
+    while (player.next != player.end) {
+        const std::uint8_t byte = *player.next++;
+        push_action(byte);
+        note_request(byte, asked);
+        if ((byte & QUEUE_ONLY) == 0) {
+            return;
+        }
+    }
+}
+
+void push_ending(SDLKey key, Uint8 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
+// Play waits: the rules since the last wait, then the next drain's events.
+void wait_in_play() {
+    if (player.fresh_level) {
+        check_loaded_board();
+    } else {
+        check_pass(player.last);
         check_board();
-    } else if (in_level()) {
-        check_loaded_board();
+    }
+    player.fresh_level = false;
+    player.last = start_of_pass();
+    if (player.next == player.end) {
+        push_ending(SDLK_ESCAPE, SDL_KEYDOWN);
+        return;
+    }
+    queue_drain(player.last);
+}
+
+// The menu waits: the next Start click, or the close request once the input is used up.
+void wait_in_menu() {
+    player.fresh_level = true;
+    if (!player.first_start_done) {
+        player.first_start_done = true;
+        push_action(START_CLICK);
+        return;
+    }
+    skip_to_start_click();
+    if (player.next == player.end) {
+        push_ending(SDLK_UNKNOWN, SDL_QUIT);
+        return;
+    }
+    push_action(*player.next++);
+}
+
+void at_game_wait() {
+    if (started) {
+        wait_in_play();
+    } else {
+        wait_in_menu();
     }
 }
 
-// One event byte after another: in the menu only the Start click counts; in a level each byte is
-// queued and, unless it asks to wait for more, a step of the flow follows.
-void play_events(const std::uint8_t* begin, const std::uint8_t* end) {
-    for (const std::uint8_t* byte = begin; byte != end; byte++) {
-        if (!in_level()) {
-            if (is_start_click(*byte)) {
-                start_checked_game(1);
-            }
-            continue;
-        }
-        push_action(*byte);
-        if ((*byte & QUEUE_ONLY) == 0) {
-            step_checked_flow();
-        }
+// A won level's pause: every box stands on a target, and the next level is a new one.
+void at_game_pause(Uint32 ms) {
+    if (ms == PAUZA_NIVEL_MS) {
+        check_win();
+        player.fresh_level = true;
     }
 }
 
@@ -191,9 +268,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     make_game_dir();
-    enter_game_dir();
-    start_up();
-    leave_game_dir();
+    at_wait = at_game_wait;
+    at_pause = at_game_pause;
     return 0;
 }
 
@@ -203,13 +279,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::uint8_t* end = data + size;
     const std::uint8_t* level_end = std::find(data + 1, end, SEPARATOR);
+    std::string levels;
+    for (int won = 0; won < data[0] % NUMAR_NIVELURI; won++) {
+        levels += boxless_level();
+    }
+    levels.append(data + 1, level_end);
     enter_game_dir();
-    write_file(LEVEL_FILE, data + 1, static_cast<std::size_t>(level_end - (data + 1)));
-    clear_play_state();
-    escape = 1;
-    start_checked_game(static_cast<short>(1 + data[0] % NUMAR_NIVELURI));
-    play_events(level_end == end ? end : level_end + 1, end);
-    fin.close();
+    write_file(LEVEL_FILE, reinterpret_cast<const std::uint8_t*>(levels.data()), levels.size());
+    reset_game_state();
+    SDL_Event left_over;
+    while (SDL_PollEvent(&left_over) != 0) {
+    }
+    player = Player{};
+    player.next = level_end == end ? end : level_end + 1;
+    player.end = end;
+    if (ruleaza_jocul() != 0) {
+        std::abort();
+    }
     leave_game_dir();
     return 0;
 }

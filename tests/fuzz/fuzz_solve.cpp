@@ -1,7 +1,7 @@
-// Fuzz target: small level sources solved under tight limits. The answer must be a solution the
-// replay wins with the pushes claimed, "no solution", or giving up within the limits; and where
-// an exhaustive search of the pushes ends within its own bound, the solver's answer must match
-// it: the same fewest pushes, or no solution.
+// Fuzz target: small level sources (the first level of a collection) solved under tight limits. The
+// answer must be a solution the replay wins with the pushes claimed, "no solution", or giving up
+// within the limits; and where an exhaustive search of the pushes ends within its own bound, the
+// solver's answer must match it: the same fewest pushes, or no solution.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,7 +43,11 @@ void check_solution(const levels::Board& board, const levels::SolveResult& resul
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const levels::SourceLevel level = levels::read_source("fuzz", in);
+    const levels::Collection collection = levels::read_collection("fuzz", in);
+    if (collection.levels.empty()) {
+        return 0;
+    }
+    const levels::SourceLevel& level = collection.levels.front();
     if (!level.errors.empty() || levels::cells_with(level.board, levels::kMan).empty()) {
         return 0;
     }

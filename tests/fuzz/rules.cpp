@@ -35,7 +35,7 @@ void copy_cells(short (&to)[TO_ROWS][TO_COLS], const short (&from)[FROM_ROWS][FR
         yom = pass_start->man_row;
         xom = pass_start->man_col;
         std::fprintf(stderr, "when the pass started%s:\n%s",
-                     pass_start->reset_pending ? " (a reset pending)" : "", board_text().c_str());
+                     pass_start->reset_pending ? " (a reset asked for)" : "", board_text().c_str());
     }
     std::abort();
 }
@@ -46,19 +46,8 @@ bool has_box(const short (&boxes)[ROWS][COLS], int row, int col) {
     return pe_tabla(row, col) && boxes[row][col] == COD_CUTIE;
 }
 
-// The boxes and the man as a pass starts counting: a pending reset has put the level back.
-PassStart counted_from(const PassStart& start) {
-    if (!start.reset_pending) {
-        return start;
-    }
-    PassStart loaded = start;
-    copy_cells(loaded.boxes, ccutii);
-    loaded.man_row = cyom;
-    loaded.man_col = cxom;
-    return loaded;
-}
-
-int boxes_on_targets(const short (&boxes)[BOARD_ROWS][BOARD_COLS]) {
+template <int ROWS, int COLS>
+int boxes_on_targets(const short (&boxes)[ROWS][COLS]) {
     int placed = 0;
     for (int r = 0; r < BOARD_ROWS; r++) {
         for (int c = 0; c < BOARD_COLS; c++) {
@@ -82,14 +71,15 @@ int changed_boxes(const PassStart& from) {
 
 // A step taken: one cell the way asked, and either no box moved or the one ahead pushed on.
 void check_step(const PassStart& from) {
-    if (yom != from.man_row + diry || xom != from.man_col + dirx || (dirx != 0) == (diry != 0)) {
+    if (yom != from.man_row + from.step_row || xom != from.man_col + from.step_col ||
+        (from.step_row != 0) == (from.step_col != 0)) {
         broken("the man moved other than one step the way asked");
     }
     if (!pe_tabla(yom, xom) || lvl[yom][xom] == COD_ZID) {
         broken("the man stepped off the board or onto a wall");
     }
-    const int beyond_row = yom + diry;
-    const int beyond_col = xom + dirx;
+    const int beyond_row = yom + from.step_row;
+    const int beyond_col = xom + from.step_col;
     const int changed = changed_boxes(from);
     const bool pushed = changed == 2 && has_box(from.boxes, yom, xom) &&
                         !has_box(from.boxes, beyond_row, beyond_col) &&
@@ -99,13 +89,32 @@ void check_step(const PassStart& from) {
     }
 }
 
-// The rules of a pass counted from where it started, after any reset.
+// A reset puts the boxes and the man back as loaded, undoing a step of the same drain.
+void check_reset() {
+    for (int r = 0; r < BOARD_ROWS; r++) {
+        for (int c = 0; c < BOARD_COLS; c++) {
+            if (cutii[r][c] != ccutii[r][c]) {
+                broken("a reset left the boxes other than loaded");
+            }
+        }
+    }
+    if (yom != cyom || xom != cxom) {
+        broken("a reset left the man off his start");
+    }
+    left_on_a_box = false;
+}
+
+// The rules of the passes since the last wait, counted after their step and any reset.
 void check_pass_from(const PassStart& from) {
-    if (gata != boxes_on_targets(from.boxes)) {
+    if (gata != boxes_on_targets(cutii)) {
         broken("gata is not the number of boxes on targets");
     }
     if (gata == nrcutii) {
         broken("a won level goes on");
+    }
+    if (from.reset_pending) {
+        check_reset();
+        return;
     }
     if (yom == from.man_row && xom == from.man_col) {
         if (changed_boxes(from) != 0) {
@@ -124,7 +133,6 @@ PassStart start_of_pass() {
     copy_cells(start.boxes, cutii);
     start.man_row = yom;
     start.man_col = xom;
-    start.reset_pending = reset == 1;
     return start;
 }
 
@@ -168,6 +176,12 @@ void check_loaded_board() {
 
 void check_pass(const PassStart& start) {
     pass_start = &start;
-    check_pass_from(counted_from(start));
+    check_pass_from(start);
     pass_start = nullptr;
+}
+
+void check_win() {
+    if (boxes_on_targets(cutii) != nrcutii || gata != nrcutii) {
+        broken("a level was won with a box off its targets");
+    }
 }

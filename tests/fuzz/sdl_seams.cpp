@@ -1,11 +1,19 @@
-// The fuzz target's linker seams over SDL: no pause sleeps, no picture is copied or read twice,
-// but every drawing must land whole inside its destination.
+// The fuzz target's linker seams over SDL: no pause or wait sleeps, SDL, the window and the font
+// start once for all inputs, no picture is copied or read twice, but every drawing must land
+// whole inside its destination.
+#include "sdl_seams.h"
+
 #include <SDL.h>
+#include <SDL_ttf.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
+
+void (*at_wait)() = nullptr;
+void (*at_pause)(Uint32 ms) = nullptr;
 
 namespace {
 
@@ -47,6 +55,10 @@ void abort_on_stray_drawing(const SDL_Surface* source, const SDL_Surface* destin
 
 extern "C" {
 
+int __real_SDL_Init(Uint32 flags);
+SDL_Surface* __real_SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags);
+int __real_TTF_Init();
+TTF_Font* __real_TTF_OpenFont(const char* file, int size);
 SDL_RWops* __real_SDL_RWFromFile(const char* file, const char* mode);
 SDL_Surface* __real_SDL_LoadBMP_RW(SDL_RWops* source, int free_source);
 SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* picture);
@@ -56,7 +68,38 @@ SDL_RWops* __wrap_SDL_RWFromFile(const char* file, const char* mode) {
     return __real_SDL_RWFromFile(file, mode);
 }
 
-// The tenth win shuts SDL down and the new start reads every picture again: from the second
+// Every input runs the game from its start to its end: SDL, its window and the font library start
+// once, and the game's later starts and shutdowns keep them, as they keep the screen's surface
+// and the font. Starting SDL again for every input made each one take about 70 ms.
+int __wrap_SDL_Init(Uint32 flags) {
+    static const int started = __real_SDL_Init(flags);
+    return started;
+}
+
+void __wrap_SDL_Quit() {}
+
+SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    static SDL_Surface* const window = __real_SDL_SetVideoMode(width, height, bpp, flags);
+    return window;
+}
+
+int __wrap_TTF_Init() {
+    static const int started = __real_TTF_Init();
+    return started;
+}
+
+void __wrap_TTF_Quit() {}
+
+TTF_Font* __wrap_TTF_OpenFont(const char* file, int size) {
+    static TTF_Font* const font = __real_TTF_OpenFont(file, size);
+    return font;
+}
+
+void __wrap_TTF_CloseFont(TTF_Font* font) {
+    static_cast<void>(font);
+}
+
+// Every input starts the game anew, and the game reads every picture again: from the second
 // time on, a file already read gives the same picture (a failed read is tried again).
 SDL_Surface* __wrap_SDL_LoadBMP_RW(SDL_RWops* source, int free_source) {
     const auto known = read_pictures().find(opened_file);
@@ -87,7 +130,20 @@ SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* picture) {
 }
 
 void __wrap_SDL_Delay(Uint32 ms) {
-    static_cast<void>(ms);
+    if (at_pause != nullptr) {
+        at_pause(ms);
+    }
+}
+
+// The game waits for input only through poll.
+int __wrap_poll(pollfd* fds, nfds_t count, int timeout_ms) {
+    static_cast<void>(fds);
+    static_cast<void>(count);
+    static_cast<void>(timeout_ms);
+    if (at_wait != nullptr) {
+        at_wait();
+    }
+    return 0;
 }
 
 // The game always draws whole pictures (no source rectangle); the pixels themselves are never

@@ -1,5 +1,6 @@
-# What the install tests share: their failure message, and the installed file table, a line a file, "MODE PATH" or "link PATH -> TARGET", sorted by path,
-# made from a staged tree or from a package's contents and compared with files.txt.
+# What the install tests share: their failure message, and the installed file table, a line a
+# file, "MODE PATH" or "link PATH -> TARGET", sorted by path, made from a staged tree or from a
+# package's contents and compared with files.txt.
 # Sourced by the test scripts, which set WORK and VISIT (the window visit tool).
 
 install_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -5,14 +5,17 @@
 set -euo pipefail
 DEB=$1 VISIT=$2 WORK=$3 CASE=$4
 source "$(dirname "$0")/common.sh"
+# No level file of a player's may change what the launcher starts: the player's data is empty.
+export XDG_DATA_HOME="$WORK/player data"
 
 readonly SKIPPED=77 # the status ctest counts as a skipped test
 readonly PACKAGE=pellimar
 readonly DESKTOP_ENTRY=usr/share/applications/pellimar.desktop
 readonly METAINFO=usr/share/metainfo/org.pellimar.pellimar.metainfo.xml
-readonly MANUAL=usr/share/man/man6/pellimar.6.gz
+readonly MANUALS=(usr/share/man/man6/pellimar.6.gz usr/share/man/man6/pellimar-levels.6.gz)
 readonly INSTALLED_DATA=/usr/share/games/pellimar
 readonly INSTALLED_LAUNCHER=/usr/games/pellimar
+readonly INSTALLED_TOOL=/usr/games/pellimar-levels
 readonly DEFAULT_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games # a new login's
 readonly APT_LOCK_WAIT_S=300 # another apt run on the machine holds the lock for that long at most
 # Control fields: each must hold the words given; the version is the project's, from the build.
@@ -42,14 +45,16 @@ expect_control_fields() {
 
 # The files as a desktop, a software centre and man read them, from the package itself.
 metadata() {
-    local root="$WORK/root" out
+    local root="$WORK/root" out manual
     dpkg-deb -x "$DEB" "$root"
     out=$(desktop-file-validate "$root/$DESKTOP_ENTRY" 2>&1) && [[ -z $out ]] ||
         fail "desktop-file-validate: $out"
     appstreamcli validate --no-net "$root/$METAINFO" >"$WORK/appstream" 2>&1 ||
         fail "appstreamcli validate: $(cat "$WORK/appstream")"
-    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$MANUAL" 2>&1 \
-        >/dev/null) && [[ -z $out ]] || fail "man reports: $out"
+    for manual in "${MANUALS[@]}"; do
+        out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/$manual" \
+            2>&1 >/dev/null) && [[ -z $out ]] || fail "man reports on $manual: $out"
+    done
     expect_control_fields
     echo "desktop entry, AppStream metadata, manual page and control fields are valid"
 }
@@ -114,6 +119,20 @@ expect_desktop_command() {
     [[ $found == "$INSTALLED_LAUNCHER" ]] || fail "'$command' is $found, not $INSTALLED_LAUNCHER"
 }
 
+# The level tool runs from the PATH's games folder, and man finds its manual page.
+expect_installed_tool() {
+    local found
+    found=$(PATH=$DEFAULT_PATH command -v pellimar-levels) ||
+        fail "pellimar-levels is not on $DEFAULT_PATH"
+    [[ $found == "$INSTALLED_TOOL" ]] || fail "pellimar-levels is $found, not $INSTALLED_TOOL"
+    "$INSTALLED_TOOL" --help >"$WORK/help" 2>&1 || fail "pellimar-levels --help: $(cat "$WORK/help")"
+    grep -q '^usage: pellimar-levels ' "$WORK/help" ||
+        fail "pellimar-levels --help printed: $(cat "$WORK/help")"
+    man -w pellimar-levels >"$WORK/manual" 2>&1 ||
+        fail "man -w pellimar-levels: $(cat "$WORK/manual")"
+    echo "pellimar-levels --help runs; man finds $(cat "$WORK/manual")"
+}
+
 install_for_real() {
     if (($(id -u) != 0)); then
         echo "the real install needs root: skipped"
@@ -125,6 +144,7 @@ install_for_real() {
     apt install "$DEB" || fail "apt-get install failed, see $WORK/apt.log"
     dpkg-query -L "$PACKAGE" >"$WORK/listed"
     expect_desktop_command
+    expect_installed_tool
     play_installed
     apt purge "$PACKAGE" || fail "apt-get purge failed, see $WORK/apt.log"
     ! known_to_dpkg || fail "dpkg still knows $PACKAGE after the purge"

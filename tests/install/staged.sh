@@ -5,6 +5,8 @@
 set -euo pipefail
 BUILD=$1 VISIT=$2 WORK=$3 FONT=$4
 source "$(dirname "$0")/common.sh"
+# No level file of a player's may change what the launcher starts: the player's data is empty.
+export XDG_DATA_HOME="$WORK/player data"
 
 readonly DATA_DIR=share/games/pellimar # below the prefix
 readonly LAUNCHER=games/pellimar

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "fixture.h"
-#include "fuzz/flow.h"
+#include "flow/flow.h"
+#include "game_state.h"
 #include "menu/instr.h"
 #include "menu/menu.h"
 #include "play/board.h"
@@ -25,8 +28,7 @@ constexpr int WON_LEVELS_PER_GAME = NUMAR_NIVELURI - 1;
 // The man's four facing pictures, loaded by the first press of each arrow and kept.
 constexpr std::size_t FACING_PICTURES = 4;
 constexpr unsigned KEY_SEED = 2026;
-constexpr Uint16 CLICK_X = 500;
-constexpr Uint16 CLICK_Y = 500;
+constexpr Uint16 CLICK_X = BUTON_X + BUTON_W / 2;
 
 // Levels 1 to 9: one push to the right puts the box on the target. Each sits somewhere else.
 Level corridor(int level_index) {
@@ -65,34 +67,66 @@ bool board_holds(const Level& level) {
     return true;
 }
 
-// Each pass of play takes one key: the first nine levels are won by a push to the right.
-void win_corridors() {
-    for (int k = 1; k <= WON_LEVELS_PER_GAME; k++) {
-        ASSERT_EQ(nivel, k);
-        push_key(SDLK_RIGHT);
-        step_flow();
-        step_flow();
-        ASSERT_TRUE(in_level());
+// The player's part of the session: what to do at each wait of the game for input, one action
+// a wait, as a player does who acts only once the screen has settled.
+class Script {
+  public:
+    void add(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    // Runs the next action; when none is left, clicks Exit.
+    void act() {
+        if (next_ < actions_.size()) {
+            actions_[next_++]();
+        } else {
+            push_click(SDL_BUTTON_LEFT, BUTON_IESI_Y);
+        }
     }
-    ASSERT_EQ(nivel, NUMAR_NIVELURI);
+    bool done() const { return next_ == actions_.size(); }
+    static void push_click(Uint8 button, int button_y) {
+        push_mouse(button, CLICK_X, static_cast<Uint16>(button_y + BUTON_H / 2));
+        push_mouse(button, CLICK_X, static_cast<Uint16>(button_y + BUTON_H / 2), SDL_MOUSEBUTTONUP);
+    }
+
+  private:
+    std::vector<std::function<void()>> actions_;
+    std::size_t next_ = 0;
+};
+
+// The first nine levels are won by a push to the right each.
+void win_corridors(Script& script, const std::vector<Level>& levels) {
+    for (int k = 1; k <= WON_LEVELS_PER_GAME; k++) {
+        script.add([k, &levels] {
+            EXPECT_EQ(nivel, k);
+            EXPECT_TRUE(board_holds(levels[static_cast<std::size_t>(k - 1)])) << "level " << k;
+            push_key(SDLK_RIGHT);
+        });
+    }
 }
 
-// Random arrows on the last level, with a reset now and then.
-void wander(std::minstd_rand& random) {
+// Random arrows on the last level, with a reset now and then, then Esc.
+void wander(Script& script, const std::vector<Level>& levels, std::minstd_rand& random) {
     const SDLKey arrows[] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
     std::uniform_int_distribution<int> pick(0, 3);
+    script.add([&levels] {
+        EXPECT_EQ(nivel, NUMAR_NIVELURI);
+        EXPECT_TRUE(board_holds(levels.back()));
+    });
     for (int k = 1; k <= KEYS_PER_GAME; k++) {
-        push_key(k % KEYS_PER_RESET == 0 ? SDLK_r : arrows[pick(random)]);
-        step_flow();
-        ASSERT_TRUE(in_level());
+        const SDLKey key = k % KEYS_PER_RESET == 0 ? SDLK_r : arrows[pick(random)];
+        script.add([key] {
+            EXPECT_TRUE(started);
+            push_key(key);
+        });
     }
+    script.add([] { push_key(SDLK_ESCAPE); });
 }
 
-void visit_instructions() {
-    push_mouse(SDL_BUTTON_RIGHT, CLICK_X, CLICK_Y);
-    push_mouse(SDL_BUTTON_RIGHT, CLICK_X, CLICK_Y, SDL_MOUSEBUTTONUP);
-    instr();
-    meniu();
+// Opens the instructions from the menu; the right click that closes them comes at their wait.
+void visit_instructions(Script& script) {
+    script.add([] { Script::push_click(SDL_BUTTON_LEFT, BUTON_INSTRUCTIUNI_Y); });
+    script.add([] {
+        EXPECT_NE(background_instr, nullptr) << "the instructions are open";
+        Script::push_click(SDL_BUTTON_RIGHT, 0);
+    });
 }
 
 using LeakSession = GameTest;
@@ -100,25 +134,28 @@ using LeakSession = GameTest;
 TEST_F(LeakSession, GamesAfterGamesHoldNoMoreSurfacesThanTheFirst) {
     const std::vector<Level> levels = session_levels();
     write_level_file(level_text(levels));
-    open_flow();
-    const std::size_t at_menu = live_surfaces();
-    std::minstd_rand random(KEY_SEED);
-    for (int game = 0; game < GAMES; game++) {
-        start_game(1);
-        ASSERT_TRUE(in_level());
-        ASSERT_TRUE(board_holds(levels.front())) << "game " << game;
-        ASSERT_NO_FATAL_FAILURE(win_corridors());
-        ASSERT_TRUE(board_holds(levels.back())) << "game " << game;
-        ASSERT_NO_FATAL_FAILURE(wander(random));
-        push_key(SDLK_ESCAPE);
-        step_flow();
-        ASSERT_FALSE(in_level());
-        for (int visit = 0; visit < INSTRUCTION_VISITS_PER_GAME; visit++) {
-            visit_instructions();
-        }
-        ASSERT_EQ(live_surfaces(), at_menu + FACING_PICTURES) << "game " << game;
-    }
     clean_up();
+    reset_game_state();
+    std::size_t at_menu = 0;
+    std::minstd_rand random(KEY_SEED);
+    Script script;
+    script.add([&at_menu] { at_menu = live_surfaces(); });
+    for (int game = 0; game < GAMES; game++) {
+        script.add([] { Script::push_click(SDL_BUTTON_LEFT, BUTON_START_Y); });
+        win_corridors(script, levels);
+        wander(script, levels, random);
+        for (int visit = 0; visit < INSTRUCTION_VISITS_PER_GAME; visit++) {
+            visit_instructions(script);
+        }
+        script.add([&at_menu, game] {
+            EXPECT_FALSE(started);
+            EXPECT_EQ(live_surfaces(), at_menu + FACING_PICTURES) << "game " << game;
+        });
+    }
+    on_wait = [&script] { script.act(); };
+    EXPECT_EQ(ruleaza_jocul(), 0);
+    EXPECT_TRUE(script.done()) << "the game ended before the session did";
+    EXPECT_FALSE(termjoc);
     EXPECT_EQ(live_surfaces(), 0U);
 }
 

@@ -1,6 +1,7 @@
 // The player's actions in the real window and the screens the oracle expects after each.
 #include "window/player.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -41,6 +42,16 @@ std::string read_file(const std::filesystem::path& path) {
 std::string game_library_path() {
     const char* path = std::getenv("PELLIMAR_GAME_LD_LIBRARY_PATH");
     return path != nullptr ? path : "";
+}
+
+int run_reporting(const char* tool, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", tool, error.what());
+        return 1;
+    }
+    return 0;
 }
 
 Board strip(const TestLevel& level, const std::string& cells, Poza man) {

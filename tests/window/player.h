@@ -52,6 +52,10 @@ Spot button_middle(int top);
 // the one it was built with. The tests and their oracle keep the library they were built with.
 std::string game_library_path();
 
+// Runs the work of a tool on the driver: a failure is said on stderr after the tool's name and
+// gives the exit status 1; otherwise 0.
+int run_reporting(const char* tool, const std::function<void()>& work);
+
 // The boards of the ten test levels as they are loaded.
 std::vector<Board> test_levels();
 

@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -116,11 +115,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s GAME_DIR LEVELS_DIR OUT_DIR WORK_DIR\n", argv[0]);
         return EXIT_USAGE;
     }
-    try {
-        take_screenshots(argv[1], argv[2], argv[3], argv[4]);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window_screenshots: %s\n", error.what());
-        return 1;
-    }
-    return 0;
+    return run_reporting("window_screenshots",
+                         [&] { take_screenshots(argv[1], argv[2], argv[3], argv[4]); });
 }

@@ -5,7 +5,7 @@
 // The launcher is started from FOLDER; DATA is the game's installed data folder, whose pictures
 // and font the expected screens are composed from. "play" writes the test levels into DATA.
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "play/level.h"
@@ -49,17 +49,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s play|menu LAUNCHER FOLDER DATA WORK [WM_CLASS]\n", argv[0]);
         return EXIT_USAGE;
     }
-    try {
+    return run_reporting("window_visit", [&] {
         Player player(argv[5], argv[4]);
         if (visit == "play") {
             play(player, argv[2], argv[3], argv[4]);
         } else {
             menu(player, argv[2], argv[3], argv[6]);
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "window_visit: %s\n", error.what());
-        return 1;
-    }
-    std::printf("window_visit: %s passed\n", visit.c_str());
-    return 0;
+        std::printf("window_visit: %s passed\n", visit.c_str());
+    });
 }

@@ -23,6 +23,16 @@ std::vector<int> cells_with(const Board& board, int code) {
     return cells;
 }
 
+std::vector<int> targets_of(const Board& board) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) == kTarget || board.target_below[row_of(cell)][col_of(cell)]) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 int neighbour(int cell, const Direction& direction) {
     const int row = row_of(cell) + direction.drow;
     const int col = col_of(cell) + direction.dcol;

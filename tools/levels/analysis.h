@@ -19,6 +19,9 @@ Walls walls_of(const Board& board);
 // The indices of the cells holding a code, in reading order.
 std::vector<int> cells_with(const Board& board, int code);
 
+// The indices of the target cells, those beneath a box or the man included, in reading order.
+std::vector<int> targets_of(const Board& board);
+
 // The cell one step away in a direction, or kOffBoard.
 int neighbour(int cell, const Direction& direction);
 

@@ -93,7 +93,7 @@ std::string size_of(const Board& board) {
 
 std::string summary(const Board& board) {
     return "boxes " + std::to_string(cells_with(board, kBox).size()) + ", targets " +
-           std::to_string(cells_with(board, kTarget).size()) + ", size " + size_of(board);
+           std::to_string(targets_of(board).size()) + ", size " + size_of(board);
 }
 
 std::string fault_line(const std::string& path, int level, const Fault& fault) {
@@ -119,7 +119,48 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
     return faults;
 }
 
+// Reports the errors and returns 1, or prints the summaries and returns 0.
+int report(const std::vector<std::string>& errors, const std::vector<std::string>& summaries,
+           std::ostream& out, std::ostream& err) {
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    if (!errors.empty()) {
+        return 1;
+    }
+    for (const std::string& line : summaries) {
+        out << line << "\n";
+    }
+    return 0;
+}
+
+// A collection has no count of levels to keep; each level is checked once it reads cleanly.
+int check_collection(const std::string& path, std::ostream& out, std::ostream& err) {
+    const Collection collection = read_collection_file(path);
+    std::vector<std::string> errors = collection.errors;
+    std::vector<std::string> summaries;
+    for (const SourceLevel& level : collection.levels) {
+        errors.insert(errors.end(), level.errors.begin(), level.errors.end());
+        if (!level.errors.empty()) {
+            continue;
+        }
+        for (const Fault& fault : level_faults(level.board)) {
+            errors.push_back(fault_message(level, fault));
+        }
+        summaries.push_back(
+            level_message(level, level.first_line, level.first_column, summary(level.board)));
+    }
+    return report(errors, summaries, out, err);
+}
+
 }  // namespace
+
+std::string fault_message(const SourceLevel& level, const Fault& fault) {
+    if (fault.row == kWholeLevel) {
+        return level_message(level, level.first_line, level.first_column, fault.message);
+    }
+    return cell_message(level, fault.row, fault.col, fault.message);
+}
 
 std::vector<Fault> level_faults(const Board& board) {
     std::vector<Fault> faults;
@@ -129,11 +170,14 @@ std::vector<Fault> level_faults(const Board& board) {
     if (!men.empty()) {
         check_enclosure(walls, men.back(), faults);
     }
-    check_boxes(walls, cells_with(board, kBox), cells_with(board, kTarget), faults);
+    check_boxes(walls, cells_with(board, kBox), targets_of(board), faults);
     return faults;
 }
 
 int check(const std::string& path, std::ostream& out, std::ostream& err) {
+    if (holds_drawing(path)) {
+        return check_collection(path, out, err);
+    }
     const GameFile file = read_game_file(path);
     std::vector<std::string> errors = file.errors;
     if (!file.opened) {
@@ -154,14 +198,8 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
     for (const std::string& fault : file_faults(path, file)) {
         errors.push_back(fault);
     }
-    for (const std::string& error : errors) {
-        err << error << "\n";
-    }
-    if (!errors.empty()) {
+    if (report(errors, summaries, out, err) != 0) {
         return 1;
-    }
-    for (const std::string& line : summaries) {
-        out << line << "\n";
     }
     if (file.levels.size() > static_cast<std::size_t>(kLevelCount)) {
         err << path << ": warning: " << file.levels.size()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board.h"
+#include "source.h"
 
 namespace levels {
 
@@ -19,8 +20,11 @@ struct Fault {
 // The faults of one level read from the file: the man, the walls, boxes and targets.
 std::vector<Fault> level_faults(const Board& board);
 
-// Checks a level file: reports every fault to err and returns 1, or prints one summary line
-// per level to out and returns 0.
+// A fault of a level of a collection, at its place in the file.
+std::string fault_message(const SourceLevel& level, const Fault& fault);
+
+// Checks a level file, in the game's format or a collection in the notation: reports every fault
+// to err and returns 1, or prints one summary line per level to out and returns 0.
 int check(const std::string& path, std::ostream& out, std::ostream& err);
 
 }  // namespace levels

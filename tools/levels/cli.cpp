@@ -10,6 +10,7 @@
 #include "game_file.h"
 #include "solver.h"
 #include "source.h"
+#include "use.h"
 
 namespace levels {
 namespace {
@@ -18,40 +19,86 @@ namespace {
 // level and its push distances (measured at about 4 MiB).
 constexpr long kProgramMegabytes = 16;
 
+// The tool's name as installed, in its usage and its messages.
+constexpr char kProgram[] = "pellimar-levels";
+
+std::string seconds_text(double seconds) {
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
+// The forms of the command line, each after the tool's name.
+constexpr const char* kSynopsis[] = {
+    "convert OUTFILE SOURCE...",
+    "check FILE",
+    "solve [--max-states N] [--max-seconds S]\n"
+    "                       [--max-memory M] FILE [LEVEL]",
+    "use COLLECTION [--from N]",
+    "reset",
+    "--help",
+};
+
+std::string synopsis_text() {
+    std::string text;
+    for (const char* form : kSynopsis) {
+        text += (text.empty() ? "usage: " : "       ") + std::string(kProgram) + " " + form + "\n";
+    }
+    return text;
+}
+
 std::string usage_text() {
     const SolveLimits defaults;
-    std::ostringstream seconds;
-    seconds << defaults.max_seconds;
-    return "usage: levels convert OUTFILE SOURCE...\n"
-           "       levels check FILE\n"
-           "       levels solve [--max-states N] [--max-seconds S] [--max-memory M] SOURCE\n"
-           "       levels solve [--max-states N] [--max-seconds S] [--max-memory M] FILE LEVEL\n"
-           "       levels --help\n"
+    return synopsis_text() +
            "\n"
-           "convert  writes the game's level file OUTFILE from exactly ten sources in the\n"
-           "         text notation ('#' wall, '@' man, '$' box, '.' target, space floor),\n"
-           "         each centred on the 32x24 board (an odd spare column or row goes to\n"
-           "         the right or the bottom).\n"
-           "         Errors read FILE:LINE:COL: message; nothing is written when there is one.\n"
-           "check    reads a level file in the game's format and reports every fault as\n"
-           "         FILE: level N, row R, column C: message, with rows and columns counted\n"
-           "         from 0 as the game counts them; a clean file prints one summary per level.\n"
-           "solve    finds a solution with the fewest pushes for a source file, or for level\n"
-           "         LEVEL (from 1) of a game level file, and prints it in the move notation\n"
-           "         (u d l r walk, U D L R push) followed by its counts of moves and pushes.\n"
-           "         It gives up after storing N positions, after S seconds, or before its\n"
+           "A source is a collection: levels drawn in the text notation ('#' wall,\n"
+           "'@' man, '$' box, '.' target, '*' box on a target, '+' man on a target,\n"
+           "space, '-' or '_' floor), separated by lines that draw nothing: blank\n"
+           "lines, titles, 'Title: ...' and 'Author: ...' lines, comments starting\n"
+           "with ';'. Its levels count from 1. Errors read\n"
+           "FILE:LINE:COL: level N \"TITLE\": message.\n"
+           "\n"
+           "convert  writes the game's level file OUTFILE from the levels of the\n"
+           "         sources, ten in all, each centred on the 32x24 board (an odd spare\n"
+           "         column or row goes to the right or the bottom). The game's file has\n"
+           "         one code per cell, so '*' and '+' are refused. Nothing is written\n"
+           "         when there is an error.\n"
+           "check    reads a collection (a file with a '#' in it) or a level file in\n"
+           "         the game's format and reports every fault; in the game's format as\n"
+           "         FILE: level N, row R, column C: message, with rows and columns\n"
+           "         counted from 0 as the game counts them. A clean file prints one\n"
+           "         summary per level.\n"
+           "solve    finds a solution with the fewest pushes for the one level of a\n"
+           "         source, or for level LEVEL (from 1) of a collection or of a game\n"
+           "         level file, and prints it in the move notation (u d l r walk,\n"
+           "         U D L R push) followed by its counts of moves and pushes. It gives\n"
+           "         up after storing N positions, after S seconds, or before its\n"
            "         tables would hold more than M MiB (defaults: " +
-           std::to_string(defaults.max_states) + " positions, " + seconds.str() + " seconds,\n" +
-           "         " + std::to_string(defaults.max_megabytes) +
+           std::to_string(defaults.max_states) + " positions,\n" + "         " +
+           seconds_text(defaults.max_seconds) + " seconds, " +
+           std::to_string(defaults.max_megabytes) +
            " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
-           " MiB of memory.\n"
+           " MiB.\n"
+           "use      writes the player's level file,\n"
+           "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
+           LEVEL_FILE + ",\n" +
+           "         from the first ten levels of COLLECTION from level N on (default 1)\n"
+           "         that the game can play, skipping and naming the others: '*' or '+',\n"
+           "         too large, faults check finds, or no solution as solve proves\n"
+           "         within " +
+           seconds_text(kUseLimits.max_seconds) +
+           " seconds. It prints which level became which level of the game.\n"
+           "         With fewer than ten it writes nothing. The launcher plays that file.\n"
+           "reset    removes the player's level file: the game plays its shipped levels\n"
+           "         again.\n"
            "\n"
-           "exit status: 0 success, 1 a fault in the input, 2 no solution, 3 the solver gave up\n"
-           "at its state, time or memory limit, 64 a malformed command line.\n";
+           "exit status: 0 success, 1 a fault in the input or fewer than ten levels to\n"
+           "use, 2 no solution, 3 the solver gave up at its state, time or memory limit,\n"
+           "64 a malformed command line.\n";
 }
 
 int usage_error(const std::string& message, std::ostream& err) {
-    err << "levels: " << message << "\n" << usage_text();
+    err << kProgram << ": " << message << "\n" << usage_text();
     return kExitUsage;
 }
 
@@ -117,28 +164,53 @@ std::string parse_solve(const std::vector<std::string>& args, SolveArgs& parsed)
     return "";
 }
 
-// The level named by the operands, or the errors that keep it from being read.
-SourceLevel solve_input(const std::vector<std::string>& operands) {
-    if (operands.size() == 1) {
-        return read_source_file(operands[0]);
-    }
+// The level of a collection named by its number, or by nothing when it holds one level.
+SourceLevel collection_level(const std::vector<std::string>& operands) {
     const std::string& path = operands[0];
+    const Collection collection = read_collection_file(path);
+    const long count = static_cast<long>(collection.levels.size());
+    long number = 1;
+    SourceLevel level;
+    if (!collection.errors.empty()) {
+        level.errors = collection.errors;
+    } else if (operands.size() == 1 && count != 1) {
+        level.errors.push_back(path + ": " + std::to_string(count) +
+                               " levels: name one by its number, from 1");
+    } else if (operands.size() == 2 && (!parse_count(operands[1], number) || number > count)) {
+        level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+                               std::to_string(count) + " levels");
+    } else {
+        level = collection.levels[number - 1];
+    }
+    return level;
+}
+
+// The level of a game level file named by its number.
+SourceLevel game_file_level(const std::string& path, const std::string& operand) {
     const GameFile file = read_game_file(path);
     SourceLevel level;
     long number = 0;
     if (!file.opened) {
         level.errors = file.errors;
-    } else if (!parse_count(operands[1], number) ||
-               number > static_cast<long>(file.levels.size())) {
-        level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+    } else if (!parse_count(operand, number) || number > static_cast<long>(file.levels.size())) {
+        level.errors.push_back(path + ": no level " + operand + ", the file has " +
                                std::to_string(file.levels.size()) + " complete levels");
     } else if (!file.readable[number - 1]) {
         level.errors.push_back(level_prefix(path, static_cast<int>(number)) +
-                               ": has cells that cannot be read (see levels check)");
+                               ": has cells that cannot be read (see " + kProgram + " check)");
     } else {
         level.board = file.levels[number - 1];
     }
     return level;
+}
+
+// The level named by the operands, or the errors that keep it from being read: a lone file is
+// a source, a file and a number a level of a collection or of a game level file.
+SourceLevel solve_input(const std::vector<std::string>& operands) {
+    if (operands.size() == 2 && !holds_drawing(operands[0])) {
+        return game_file_level(operands[0], operands[1]);
+    }
+    return collection_level(operands);
 }
 
 int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostream& out,
@@ -190,6 +262,31 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return report_outcome(solve(level.board, parsed.limits), parsed, out, err);
 }
 
+int run_use(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> operands;
+    long from = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--from") {
+            if (i + 1 == args.size() || !parse_count(args[++i], from)) {
+                return usage_error("--from needs a level number from 1", err);
+            }
+        } else {
+            operands.push_back(args[i]);
+        }
+    }
+    if (operands.size() != 1) {
+        return usage_error("use needs exactly one collection", err);
+    }
+    return use(operands[0], from, out, err);
+}
+
+int run_reset(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) {
+        return usage_error("reset takes no operands", err);
+    }
+    return reset(out, err);
+}
+
 }  // namespace
 
 int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -210,6 +307,12 @@ int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "solve") {
         return run_solve(rest, out, err);
+    }
+    if (command == "use") {
+        return run_use(rest, out, err);
+    }
+    if (command == "reset") {
+        return run_reset(rest, out, err);
     }
     return usage_error("unknown subcommand '" + command + "'", err);
 }

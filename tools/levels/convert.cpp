@@ -1,13 +1,44 @@
-// Converts level sources into the game's level file, writing nothing unless every source is good.
+// Converts level sources into the game's level file, writing nothing unless every level is good.
 #include "convert.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
-#include "source.h"
-
 namespace levels {
+namespace {
+
+std::string system_error(const std::string& path, const std::string& what) {
+    return path + ": " + what + ": " + std::strerror(errno);
+}
+
+// Writes the text to a fresh file beside path; its name, or empty with the error given.
+std::string write_temporary(const std::string& path, const std::string& text,
+                            std::vector<std::string>& errors) {
+    std::string name = path + ".XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        errors.push_back(system_error(path, "cannot write"));
+        return "";
+    }
+    // Readable by all as any file the player writes, not only by its owner as mkstemp leaves it.
+    fchmod(fd, 0644);
+    close(fd);
+    std::ofstream out(name, std::ios::binary);
+    if (!(out << text) || !out.flush()) {
+        errors.push_back(system_error(path, "cannot write"));
+        std::remove(name.c_str());
+        return "";
+    }
+    return name;
+}
+
+}  // namespace
 
 std::string format_level(const Board& board) {
     std::string text;
@@ -20,32 +51,58 @@ std::string format_level(const Board& board) {
     return text;
 }
 
-int convert(const std::string& out_path, const std::vector<std::string>& sources,
-            std::ostream& err) {
-    bool failed = false;
-    if (sources.size() != static_cast<std::size_t>(kLevelCount)) {
-        err << "convert: the game reads exactly " << kLevelCount << " levels, got "
-            << sources.size() << " sources\n";
-        failed = true;
-    }
+std::string format_levels(const std::vector<SourceLevel>& levels) {
     std::string text;
-    for (const std::string& path : sources) {
-        const SourceLevel level = read_source_file(path);
-        for (const std::string& error : level.errors) {
-            err << error << "\n";
-        }
-        failed = failed || !level.errors.empty();
+    for (const SourceLevel& level : levels) {
         text += format_level(level.board);
     }
-    if (failed) {
-        return 1;
+    return text;
+}
+
+std::vector<std::string> replace_file(const std::string& path, const std::string& text,
+                                      const FileCheck& check) {
+    std::vector<std::string> errors;
+    const std::string temporary = write_temporary(path, text, errors);
+    if (temporary.empty()) {
+        return errors;
     }
-    std::ofstream out(out_path);
-    if (!(out << text) || !out.flush()) {
-        err << out_path << ": cannot write: " << std::strerror(errno) << "\n";
-        return 1;
+    if (check) {
+        errors = check(temporary);
     }
-    return 0;
+    if (errors.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        errors.push_back(system_error(path, "cannot write"));
+    }
+    if (!errors.empty()) {
+        std::remove(temporary.c_str());
+    }
+    return errors;
+}
+
+int convert(const std::string& out_path, const std::vector<std::string>& sources,
+            std::ostream& err) {
+    std::vector<std::string> errors;
+    std::vector<SourceLevel> levels;
+    for (const std::string& path : sources) {
+        const Collection collection = read_collection_file(path);
+        errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
+        for (const SourceLevel& level : collection.levels) {
+            const std::vector<std::string> refused = storing_errors(level);
+            errors.insert(errors.end(), refused.begin(), refused.end());
+            levels.push_back(level);
+        }
+    }
+    if (levels.size() != static_cast<std::size_t>(kLevelCount)) {
+        errors.insert(errors.begin(),
+                      "convert: the game reads exactly " + std::to_string(kLevelCount) +
+                          " levels, the sources hold " + std::to_string(levels.size()));
+    }
+    if (errors.empty()) {
+        errors = replace_file(out_path, format_levels(levels), nullptr);
+    }
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    return errors.empty() ? 0 : 1;
 }
 
 }  // namespace levels

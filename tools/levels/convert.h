@@ -1,19 +1,33 @@
-// The convert subcommand: the game's level file written from ten level sources.
+// The convert subcommand: the game's level file written from the levels of ten level sources.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "board.h"
+#include "source.h"
 
 namespace levels {
 
 // A level in the game's format: 24 lines of 32 space-separated cell codes.
 std::string format_level(const Board& board);
 
-// Reads the sources in the given order and writes the level file to out_path; on any error it
-// reports every one to err, writes nothing and returns 1, otherwise returns 0.
+// The game's level file holding the levels in order.
+std::string format_levels(const std::vector<SourceLevel>& levels);
+
+// What is wrong with a written file before it takes its place; no errors to let it.
+using FileCheck = std::function<std::vector<std::string>(const std::string& path)>;
+
+// Writes text to a temporary file beside path, checks it and renames it to path, so that path
+// holds its old content or the whole new one; on failure the temporary file goes and the
+// errors are returned.
+std::vector<std::string> replace_file(const std::string& path, const std::string& text,
+                                      const FileCheck& check);
+
+// Reads every level of the sources in the given order and writes the level file to out_path;
+// on any error it reports every one to err, writes nothing and returns 1, otherwise returns 0.
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err);
 

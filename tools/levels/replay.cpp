@@ -65,9 +65,13 @@ ReplayResult replay(const Board& board, const std::string& moves) {
         ++result.moves;
         result.pushes += letter == direction_of(letter)->push ? 1 : 0;
     }
+    std::vector<bool> targets(kCells, false);
+    for (int target : targets_of(board)) {
+        targets[target] = true;
+    }
     result.won = true;
     for (int cell = 0; cell < kCells; ++cell) {
-        result.won = result.won && (!boxes[cell] || code_at(board, cell) == kTarget);
+        result.won = result.won && (!boxes[cell] || targets[cell]);
     }
     return result;
 }

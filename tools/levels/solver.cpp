@@ -115,7 +115,7 @@ std::uint64_t next_key(std::uint64_t& state) {
 Puzzle make_puzzle(const Board& board) {
     Puzzle puzzle;
     const Walls walls = walls_of(board);
-    puzzle.targets = cells_with(board, kTarget);
+    puzzle.targets = targets_of(board);
     puzzle.is_target.assign(kCells, false);
     for (int target : puzzle.targets) {
         puzzle.is_target[target] = true;

@@ -1,52 +1,75 @@
-// Reads a level drawn in the text notation and places it at the centre of the board.
+// Reads collections of levels drawn in the notation, places each at the centre of the board, and
+// writes cells back in the notation.
 #include "source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace levels {
 namespace {
 
-constexpr int kUnknown = -1;  // a character that is no cell of the notation
-
-// A cell drawn in the source, at its 1-based line and column.
-struct DrawnCell {
-    int line;
-    int column;
-    int code;
+// A character of the notation and what it draws; of several for the same contents, the first
+// is the one written.
+struct Symbol {
+    char symbol;
+    Contents contents;
 };
 
-int code_of_char(char c) {
-    switch (c) {
-        case ' ':
-            return kFloor;
-        case '#':
-            return kWall;
-        case '$':
-            return kBox;
-        case '.':
-            return kTarget;
-        case '@':
-            return kMan;
-        default:
-            return kUnknown;
-    }
+constexpr Symbol kSymbols[] = {
+    {' ', {}},
+    {'-', {}},
+    {'_', {}},
+    {'#', {true, false, false, false}},
+    {'$', {false, true, false, false}},
+    {'.', {false, false, true, false}},
+    {'*', {false, true, true, false}},
+    {'@', {false, false, false, true}},
+    {'+', {false, false, true, true}},
+};
+
+bool same(const Contents& a, const Contents& b) {
+    return a.wall == b.wall && a.box == b.box && a.target == b.target && a.man == b.man;
 }
+
+bool is_floor(const Contents& contents) {
+    return same(contents, Contents{});
+}
+
+const Symbol* symbol_of(char c) {
+    for (const Symbol& symbol : kSymbols) {
+        if (symbol.symbol == c) {
+            return &symbol;
+        }
+    }
+    return nullptr;
+}
+
+char char_of(const Contents& contents) {
+    for (const Symbol& symbol : kSymbols) {
+        if (same(symbol.contents, contents)) {
+            return symbol.symbol;
+        }
+    }
+    return kUndrawable;
+}
+
+// Something wrong at a line and column of the file, both from 1.
+struct Problem {
+    int line;
+    int column;
+    std::string text;
+};
 
 std::string position(const std::string& name, int line, int column) {
     return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
 }
 
 std::string char_error(char c) {
-    if (c == '*') {
-        return "'*' (a box on a target) cannot be stored: a cell carries one code";
-    }
-    if (c == '+') {
-        return "'+' (the man on a target) cannot be stored: a cell carries one code";
-    }
     const auto byte = static_cast<unsigned char>(c);
     if (byte > ' ' && byte < 0x7f) {
         return std::string("unknown character '") + c + "'";
@@ -56,106 +79,324 @@ std::string char_error(char c) {
     return std::string("unknown character (byte ") + hex + ")";
 }
 
-// The drawn cells of the source other than floor; bad characters go to the errors.
-std::vector<DrawnCell> read_cells(const std::string& name, std::istream& in,
-                                  std::vector<std::string>& errors) {
+// The cells of rows other than floor, and a problem for every character the notation lacks.
+struct Scan {
     std::vector<DrawnCell> cells;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const int column = static_cast<int>(i) + 1;
-            const int code = code_of_char(text[i]);
-            if (code == kUnknown) {
-                errors.push_back(position(name, line, column) + char_error(text[i]));
-            } else if (code != kFloor) {
-                cells.push_back({line, column, code});
+    std::vector<Problem> problems;
+};
+
+Scan scan_rows(const std::vector<std::string>& rows, int first_line) {
+    Scan scan;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t i = 0; i < rows[r].size(); ++i) {
+            const Symbol* symbol = symbol_of(rows[r][i]);
+            const int row = static_cast<int>(r);
+            const int col = static_cast<int>(i);
+            if (symbol == nullptr) {
+                scan.problems.push_back({first_line + row, col + 1, char_error(rows[r][i])});
+            } else if (!is_floor(symbol->contents)) {
+                scan.cells.push_back({row, col, symbol->contents});
             }
         }
     }
-    return cells;
+    return scan;
 }
 
-// The bounding box of the drawn cells, in source lines and columns.
-struct Extent {
+// What a line of a collection is: part of a drawing, a title, an author, a comment, other text
+// or nothing at all.
+enum class LineKind { kBlank, kDrawing, kTitle, kAuthor, kComment, kText };
+
+std::string trimmed(const std::string& text) {
+    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto first = std::find_if_not(text.begin(), text.end(), space);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), space).base();
+    return first < last ? std::string(first, last) : "";
+}
+
+// True when the text starts with the key, in any case.
+bool has_key(const std::string& text, const std::string& key) {
+    return text.size() >= key.size() &&
+           std::equal(key.begin(), key.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+constexpr char kTitleKey[] = "title:";
+constexpr char kAuthorKey[] = "author:";
+
+// A line is drawn when its first character other than floor draws something; a line of floor
+// alone separates levels like an empty one.
+LineKind kind_of(const std::string& line) {
+    const auto first = std::find_if(line.begin(), line.end(), [](char c) {
+        const Symbol* symbol = symbol_of(c);
+        return symbol == nullptr || !is_floor(symbol->contents);
+    });
+    if (first == line.end()) {
+        return LineKind::kBlank;
+    }
+    if (symbol_of(*first) != nullptr) {
+        return LineKind::kDrawing;
+    }
+    const std::string text = trimmed(line);
+    if (text.empty()) {
+        return LineKind::kBlank;
+    }
+    if (text[0] == ';') {
+        return LineKind::kComment;
+    }
+    if (has_key(text, kTitleKey)) {
+        return LineKind::kTitle;
+    }
+    return has_key(text, kAuthorKey) ? LineKind::kAuthor : LineKind::kText;
+}
+
+// The lines of one level's drawing, from the file's line first_line on, and its title.
+struct Block {
     int first_line;
-    int first_column;
-    int last_line;
-    int last_column;
+    std::vector<std::string> rows;
+    std::string title;
+    bool titled = false;  // by a Title: line
+};
+
+// Reads the file's lines, a carriage return at the end of a line being part of its line end.
+std::vector<std::string> lines_of(std::istream& in) {
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Groups the drawn lines into levels. A level's title is the value of the first Title: line
+// after its drawing, or else the last line of other text, or Title: line that names no level
+// before, since the drawing before it.
+std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
+    std::vector<Block> blocks;
+    std::string pending;
+    bool drawing = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineKind kind = kind_of(lines[i]);
+        const std::string text = trimmed(lines[i]);
+        if (kind == LineKind::kDrawing) {
+            if (!drawing) {
+                blocks.push_back({static_cast<int>(i) + 1, {}, pending, false});
+                pending.clear();
+            }
+            blocks.back().rows.push_back(lines[i]);
+        } else if (kind == LineKind::kTitle) {
+            const std::string title = trimmed(text.substr(std::strlen(kTitleKey)));
+            if (blocks.empty() || blocks.back().titled) {
+                pending = title;
+            } else {
+                blocks.back().title = title;
+                blocks.back().titled = true;
+            }
+        } else if (kind == LineKind::kText) {
+            pending = text;
+        }
+        drawing = kind == LineKind::kDrawing;
+    }
+    return blocks;
+}
+
+// The bounding box of the drawn cells, in rows and columns of the drawing.
+struct Extent {
+    int first_row;
+    int first_col;
+    int last_row;
+    int last_col;
 };
 
 Extent extent_of(const std::vector<DrawnCell>& cells) {
-    Extent extent{cells.front().line, cells.front().column, cells.front().line,
-                  cells.front().column};
+    Extent extent{cells.front().row, cells.front().col, cells.front().row, cells.front().col};
     for (const DrawnCell& cell : cells) {
-        extent.first_column = std::min(extent.first_column, cell.column);
-        extent.last_column = std::max(extent.last_column, cell.column);
-        extent.last_line = std::max(extent.last_line, cell.line);
+        extent.first_col = std::min(extent.first_col, cell.col);
+        extent.last_col = std::max(extent.last_col, cell.col);
+        extent.last_row = std::max(extent.last_row, cell.row);
     }
     return extent;
 }
 
-// Reports the first cell, in reading order, that lies beyond the board's width or height from
-// the drawing's first column or line.
-void check_extent(const std::string& name, const std::vector<DrawnCell>& cells,
-                  const Extent& extent, std::vector<std::string>& errors) {
+// The first cell, in reading order, that lies beyond the board's width or height from the
+// drawing's first column or row.
+void check_extent(const std::vector<DrawnCell>& cells, const Extent& extent, int first_line,
+                  std::vector<Problem>& problems) {
     const auto wide = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
-        return cell.column - extent.first_column >= kCols;
+        return cell.col - extent.first_col >= kCols;
     });
     if (wide != cells.end()) {
-        errors.push_back(position(name, wide->line, wide->column) + "level is " +
-                         std::to_string(extent.last_column - extent.first_column + 1) +
-                         " columns wide, the board has " + std::to_string(kCols));
+        problems.push_back({first_line + wide->row, wide->col + 1,
+                            std::to_string(extent.last_col - extent.first_col + 1) +
+                                " columns wide, the board has " + std::to_string(kCols)});
     }
     const auto tall = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
-        return cell.line - extent.first_line >= kRows;
+        return cell.row - extent.first_row >= kRows;
     });
     if (tall != cells.end()) {
-        errors.push_back(position(name, tall->line, tall->column) + "level is " +
-                         std::to_string(extent.last_line - extent.first_line + 1) +
-                         " rows tall, the board has " + std::to_string(kRows));
+        problems.push_back({first_line + tall->row, tall->col + 1,
+                            std::to_string(extent.last_row - extent.first_row + 1) +
+                                " rows tall, the board has " + std::to_string(kRows)});
     }
+}
+
+void place(Board& board, int row, int col, const Contents& contents) {
+    board.code[row][col] = stored_code(contents);
+    board.target_below[row][col] = contents.target && (contents.box || contents.man);
 }
 
 // Places the drawing so that its bounding box is centred; an odd spare cell goes to the right
 // or to the bottom.
-Board centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent) {
-    const int top = (kRows - (extent.last_line - extent.first_line + 1)) / 2;
-    const int left = (kCols - (extent.last_column - extent.first_column + 1)) / 2;
-    Board board;
+void centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent,
+                     SourceLevel& level) {
+    level.top = (kRows - (extent.last_row - extent.first_row + 1)) / 2;
+    level.left = (kCols - (extent.last_col - extent.first_col + 1)) / 2;
     for (const DrawnCell& cell : cells) {
-        board.code[top + cell.line - extent.first_line][left + cell.column - extent.first_column] =
-            cell.code;
+        place(level.board, level.top + cell.row - extent.first_row,
+              level.left + cell.col - extent.first_col, cell.contents);
     }
-    return board;
 }
 
-}  // namespace
-
-SourceLevel read_source(const std::string& name, std::istream& in) {
+SourceLevel level_of(const std::string& name, int number, const Block& block) {
     SourceLevel level;
-    const std::vector<DrawnCell> cells = read_cells(name, in, level.errors);
-    if (cells.empty()) {
-        if (level.errors.empty()) {
-            level.errors.push_back(position(name, 1, 1) + "no level drawn");
-        }
-        return level;
+    level.file = name;
+    level.number = number;
+    level.title = block.title;
+    Scan scan = scan_rows(block.rows, block.first_line);
+    const Extent extent = extent_of(scan.cells);
+    level.first_line = block.first_line + extent.first_row;
+    level.first_column = extent.first_col + 1;
+    level.last_line = block.first_line + extent.last_row;
+    level.last_column = extent.last_col + 1;
+    check_extent(scan.cells, extent, block.first_line, scan.problems);
+    if (scan.problems.empty()) {
+        centre_on_board(scan.cells, extent, level);
     }
-    const Extent extent = extent_of(cells);
-    check_extent(name, cells, extent, level.errors);
-    if (level.errors.empty()) {
-        level.board = centre_on_board(cells, extent);
+    for (const Problem& problem : scan.problems) {
+        level.errors.push_back(level_message(level, problem.line, problem.column, problem.text));
     }
     return level;
 }
 
-SourceLevel read_source_file(const std::string& path) {
+}  // namespace
+
+Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
+                     int first_line) {
+    Scan scan = scan_rows(rows, first_line);
+    Drawing drawing{scan.cells, {}};
+    for (const Problem& problem : scan.problems) {
+        drawing.errors.push_back(position(name, problem.line, problem.column) + problem.text);
+    }
+    return drawing;
+}
+
+std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+        std::string line;
+        for (const Contents& contents : row) {
+            line += char_of(contents);
+        }
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + '\n';
+    }
+    return text;
+}
+
+Collection read_collection(const std::string& name, std::istream& in) {
+    Collection collection;
+    const std::vector<Block> blocks = blocks_of(lines_of(in));
+    for (const Block& block : blocks) {
+        const int number = static_cast<int>(collection.levels.size()) + 1;
+        collection.levels.push_back(level_of(name, number, block));
+    }
+    if (blocks.empty()) {
+        collection.errors.push_back(position(name, 1, 1) + "no level drawn");
+    }
+    return collection;
+}
+
+Collection read_collection_file(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        SourceLevel level;
-        level.errors.push_back(path + ": cannot open: " + std::strerror(errno));
-        return level;
+        Collection collection;
+        collection.errors.push_back(path + ": cannot open: " + std::strerror(errno));
+        return collection;
     }
-    return read_source(path, in);
+    return read_collection(path, in);
+}
+
+bool holds_drawing(const std::string& path) {
+    std::ifstream in(path);
+    return std::find(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '#') !=
+           std::istreambuf_iterator<char>();
+}
+
+std::string level_name(const SourceLevel& level) {
+    const std::string title = level.title.empty() ? "" : " \"" + level.title + "\"";
+    return "level " + std::to_string(level.number) + title;
+}
+
+std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
+    return position(level.file, line, column) + level_name(level) + ": " + text;
+}
+
+std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text) {
+    const int line = level.first_line + row - level.top;
+    const int column = level.first_column + col - level.left;
+    const bool drawn = row >= level.top && col >= level.left && line <= level.last_line &&
+                       column <= level.last_column;
+    if (drawn) {
+        return level_message(level, line, column, text);
+    }
+    return level_message(
+        level, level.first_line, level.first_column,
+        text + " (board row " + std::to_string(row) + ", column " + std::to_string(col) + ")");
+}
+
+std::string unstorable(const Contents& contents) {
+    if (!contents.target || !(contents.box || contents.man)) {
+        return "";
+    }
+    const std::string what = contents.box ? "a box" : "the man";
+    return std::string("'") + char_of(contents) + "' (" + what +
+           " on a target) cannot be stored: the game's file has one code per cell";
+}
+
+int stored_code(const Contents& contents) {
+    if (contents.wall) {
+        return kWall;
+    }
+    if (contents.box) {
+        return kBox;
+    }
+    if (contents.man) {
+        return kMan;
+    }
+    return contents.target ? kTarget : kFloor;
+}
+
+std::vector<std::string> storing_errors(const SourceLevel& level) {
+    std::vector<std::string> errors = level.errors;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = row_of(cell);
+        const int col = col_of(cell);
+        if (level.board.target_below[row][col]) {
+            const int code = code_at(level.board, cell);
+            const Contents contents{false, code == kBox, true, code == kMan};
+            errors.push_back(cell_message(level, row, col, unstorable(contents)));
+        }
+    }
+    return errors;
 }
 
 }  // namespace levels

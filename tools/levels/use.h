@@ -1,0 +1,27 @@
+// The use and reset subcommands: the player's own level file, made from a collection or removed.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "solver.h"
+
+namespace levels {
+
+// How hard use tries to prove a level unsolvable before it takes it anyway: a level it gives up
+// on is taken.
+constexpr SolveLimits kUseLimits{200000, 2.0, 256};
+
+// The player's level file, ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/fisiere/nivel.in, or
+// empty when neither variable is set.
+std::string player_level_file();
+
+// Writes the game's number of levels from level `from` (1 for the first) of the collection on
+// that the game's file can hold, skipping and naming each one it cannot; returns 1 and writes
+// nothing when there are fewer.
+int use(const std::string& path, long from, std::ostream& out, std::ostream& err);
+
+// Removes the player's level file.
+int reset(std::ostream& out, std::ostream& err);
+
+}  // namespace levels
