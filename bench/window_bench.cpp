@@ -192,10 +192,9 @@ void run(const fs::path& game_dir, const std::string& bare, const std::string& p
     Player player(work / "game", game_dir);
     const Board start = room(MAN_COL, Poza::omulet);
     player.write_levels(game_dir / LEVEL_FILE, std::vector<Board>(NUMAR_NIVELURI, start));
-    const double started = xdriver::now_ms();
     player.launch(game_dir / "pellimar", game_dir);
     player.menu_appears();
-    const double game_start = xdriver::now_ms() - started;
+    const double game_start = xdriver::now_ms() - player.launched_at();
     const pid_t game = player.process().pid();
     const double menu_cpu = idle_cpu_percent(game);
     const double menu_rss = resident_mib(game);

@@ -120,6 +120,7 @@ void Player::launch(const std::filesystem::path& binary, const std::filesystem::
     if (!library_path.empty()) {
         environment.push_back("LD_LIBRARY_PATH=" + library_path);
     }
+    launched_ms_ = xdriver::now_ms();
     process_ =
         std::make_unique<xdriver::Process>(*server_, xdriver::Launch{binary.string(),
                                                                      {},

@@ -73,6 +73,8 @@ class Player {
     // Starts the game (its binary or launcher, from the folder given) and checks its window:
     // caption, size, and the SDL library it loaded.
     void launch(const std::filesystem::path& binary, const std::filesystem::path& folder);
+    // When the game's process was started, on the driver's clock.
+    double launched_at() const { return launched_ms_; }
     // The class part of the window's WM_CLASS.
     std::string window_class();
 
@@ -142,4 +144,5 @@ class Player {
     Poza facing_ = Poza::omulet;
     bool faced_ = false;
     int shots_ = 0;
+    double launched_ms_ = 0;
 };
