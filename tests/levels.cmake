@@ -1,4 +1,4 @@
-# Tests of the level tool (convert, check, solve) and of the shipped levels and their solutions.
+# Tests of the level tool (convert, check, solve, generate) and of the shipped levels and their solutions.
 add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_convert_test.cpp
@@ -6,7 +6,12 @@ add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_generate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz/exhaustive.cpp
 )
+# The exhaustive search of the fuzz target of solve checks the solver's cut-offs and the
+# generator.
+target_include_directories(levels_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fuzz)
 get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels ABSOLUTE)
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)

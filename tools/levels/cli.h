@@ -7,7 +7,7 @@
 
 namespace levels {
 
-constexpr int kExitNoSolution = 2;  // solve: the level cannot be won
+constexpr int kExitNoSolution = 2;  // solve: the level cannot be won; generate: no start fits
 constexpr int kExitGaveUp = 3;      // solve: the state or time limit was reached first
 constexpr int kExitUsage = 64;      // the command line was malformed
 

@@ -2,10 +2,12 @@
 #include "source.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace levels {
 namespace {
@@ -19,21 +21,22 @@ struct DrawnCell {
     int code;
 };
 
+// The characters of the notation and the cell codes they stand for.
+constexpr std::array<std::pair<char, int>, 5> kNotation{{
+    {' ', kFloor},
+    {'#', kWall},
+    {'$', kBox},
+    {'.', kTarget},
+    {'@', kMan},
+}};
+
 int code_of_char(char c) {
-    switch (c) {
-        case ' ':
-            return kFloor;
-        case '#':
-            return kWall;
-        case '$':
-            return kBox;
-        case '.':
-            return kTarget;
-        case '@':
-            return kMan;
-        default:
-            return kUnknown;
+    for (const auto& [character, code] : kNotation) {
+        if (character == c) {
+            return code;
+        }
     }
+    return kUnknown;
 }
 
 std::string position(const std::string& name, int line, int column) {
@@ -156,6 +159,30 @@ SourceLevel read_source_file(const std::string& path) {
         return level;
     }
     return read_source(path, in);
+}
+
+std::string draw_level(const Board& board) {
+    int top = kRows, bottom = -1, left = kCols, right = -1;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) != kFloor) {
+            top = std::min(top, row_of(cell));
+            bottom = std::max(bottom, row_of(cell));
+            left = std::min(left, col_of(cell));
+            right = std::max(right, col_of(cell));
+        }
+    }
+    std::string text;
+    for (int row = top; row <= bottom; ++row) {
+        std::string line;
+        for (int col = left; col <= right; ++col) {
+            const int code = board.code[row][col];
+            line += std::find_if(kNotation.begin(), kNotation.end(), [code](const auto& entry) {
+                        return entry.second == code;
+                    })->first;
+        }
+        text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    }
+    return text;
 }
 
 }  // namespace levels

@@ -1,4 +1,5 @@
-// Reading a level source in the text notation and laying it out, centred, on the board.
+// Reading a level source in the text notation and laying it out, centred, on the board, and
+// drawing a board in the notation.
 #pragma once
 
 #include <istream>
@@ -20,5 +21,9 @@ SourceLevel read_source(const std::string& name, std::istream& in);
 
 // Reads one level source file.
 SourceLevel read_source_file(const std::string& path);
+
+// The level in the text notation, cut to the bounding box of the cells that are not floor; every
+// code on the board must be one of the notation's.
+std::string draw_level(const Board& board);
 
 }  // namespace levels
