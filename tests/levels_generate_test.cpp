@@ -110,31 +110,6 @@ int farthest_start(const levels::Board& room, int boxes) {
     return farthest;
 }
 
-// How often a solution turns to another box than the one it pushed last.
-int turns_to_another_box(const levels::Board& level, const std::string& moves) {
-    std::set<int> boxes;
-    for (int cell : levels::cells_with(level, levels::kBox)) {
-        boxes.insert(cell);
-    }
-    int man = levels::cells_with(level, levels::kMan).front();
-    int last = -1;
-    int turns = 0;
-    for (char move : moves) {
-        for (const levels::Direction& direction : levels::kDirections) {
-            if (move == direction.walk || move == direction.push) {
-                man = levels::neighbour(man, direction);
-            }
-            if (move == direction.push) {
-                turns += last != -1 && last != man ? 1 : 0;
-                boxes.erase(man);
-                last = levels::neighbour(man, direction);
-                boxes.insert(last);
-            }
-        }
-    }
-    return turns;
-}
-
 class GenerateTest : public testing::TestWithParam<RoomCase> {};
 
 TEST_P(GenerateTest, MakesAStartAsFarAsAnyWithAnOptimalSolution) {
