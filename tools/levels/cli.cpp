@@ -57,8 +57,9 @@ std::string usage_text() {
            "         solution with the fewest pushes and 'moves: M pushes: P box changes: C'.\n"
            "         Its limits are solve's.\n"
            "\n"
-           "exit status: 0 success, 1 a fault in the input, 2 no solution, 3 the solver gave up\n"
-           "at its state, time or memory limit, 64 a malformed command line.\n";
+           "exit status: 0 success, 1 a fault in the input, 2 no solution (generate: no start\n"
+           "fits), 3 the search gave up at its state, time or memory limit, 64 a malformed\n"
+           "command line.\n";
 }
 
 int usage_error(const std::string& message, std::ostream& err) {
@@ -195,6 +196,14 @@ int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostrea
     }
 }
 
+// Prints the errors of an input, one a line; true when there are any.
+bool print_errors(const std::vector<std::string>& errors, std::ostream& err) {
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    return !errors.empty();
+}
+
 int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SolveArgs parsed;
     const std::string problem = parse_solve(args, parsed);
@@ -207,10 +216,7 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
         level.errors.push_back(parsed.operands[0] + ": the level needs exactly one man, it has " +
                                std::to_string(men));
     }
-    for (const std::string& error : level.errors) {
-        err << error << "\n";
-    }
-    if (!level.errors.empty()) {
+    if (print_errors(level.errors, err)) {
         return 1;
     }
     return report_outcome(solve(level.board, parsed.limits), parsed, out, err);
@@ -275,10 +281,7 @@ int run_generate(const std::vector<std::string>& args, std::ostream& out, std::o
             room.errors.push_back(parsed.room + ": " + fault);
         }
     }
-    for (const std::string& error : room.errors) {
-        err << error << "\n";
-    }
-    if (!room.errors.empty()) {
+    if (print_errors(room.errors, err)) {
         return 1;
     }
     const Generated made = generate(room.board, parsed.request);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include "analysis.h"
+
 namespace levels {
 namespace {
 
@@ -162,19 +164,11 @@ SourceLevel read_source_file(const std::string& path) {
 }
 
 std::string draw_level(const Board& board) {
-    int top = kRows, bottom = -1, left = kCols, right = -1;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (code_at(board, cell) != kFloor) {
-            top = std::min(top, row_of(cell));
-            bottom = std::max(bottom, row_of(cell));
-            left = std::min(left, col_of(cell));
-            right = std::max(right, col_of(cell));
-        }
-    }
+    const Bounds bounds = drawn_bounds(board);
     std::string text;
-    for (int row = top; row <= bottom; ++row) {
+    for (int row = bounds.top; row <= bounds.bottom; ++row) {
         std::string line;
-        for (int col = left; col <= right; ++col) {
+        for (int col = bounds.left; col <= bounds.right; ++col) {
             const int code = board.code[row][col];
             line += std::find_if(kNotation.begin(), kNotation.end(), [code](const auto& entry) {
                         return entry.second == code;
