@@ -1,6 +1,6 @@
 # The install tests: the install rules staged in a DESTDIR, then the Debian package that
 # scripts/package makes, its checks, and a real install, start and purge of it (as root only).
-foreach(tool dpkg-deb lintian desktop-file-validate appstreamcli xprop man identify realpath)
+foreach(tool dpkg-deb lintian desktop-file-validate appstreamcli man identify realpath)
     find_program(INSTALL_TOOL_${tool} ${tool} REQUIRED)
 endforeach()
 
@@ -11,7 +11,7 @@ set(PACKAGE_FILE ${PROJECT_SOURCE_DIR}/build-package/pellimar_${PROJECT_VERSION}
 set(INSTALL_SKIP_STATUS 77)
 
 add_test(NAME install_staged
-    COMMAND ${INSTALL_SCRIPTS}/staged.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:window_probe>
+    COMMAND ${INSTALL_SCRIPTS}/staged.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:window_visit>
             ${INSTALL_WORK}/staged ${GAME_FONT_SOURCE})
 # It plays the game in a window, as the window tests do.
 set_tests_properties(install_staged PROPERTIES LABELS "install;window" TIMEOUT 300)
@@ -27,7 +27,7 @@ set_tests_properties(package_build PROPERTIES LABELS install TIMEOUT 900 FIXTURE
 
 function(add_package_test case)
     add_test(NAME package_${case}
-        COMMAND ${INSTALL_SCRIPTS}/package.sh ${PACKAGE_FILE} $<TARGET_FILE:window_probe>
+        COMMAND ${INSTALL_SCRIPTS}/package.sh ${PACKAGE_FILE} $<TARGET_FILE:window_visit>
                 ${INSTALL_WORK}/${case} ${case})
     set_tests_properties(package_${case} PROPERTIES LABELS install TIMEOUT 300
         FIXTURES_REQUIRED package SKIP_RETURN_CODE ${INSTALL_SKIP_STATUS}

@@ -1,12 +1,14 @@
-# What the install tests share: the window harness with its composites and player actions, and
-# the installed file table, a line a file, "MODE PATH" or "link PATH -> TARGET", sorted by path,
-# made from a staged tree or from a package's contents and compared with files.txt.
-# Sourced by the test scripts, which set WORK and PROBE.
+# What the install tests share: their failure message, and the installed file table, a line a
+# file, "MODE PATH" or "link PATH -> TARGET", sorted by path, made from a staged tree or from a
+# package's contents and compared with files.txt.
+# Sourced by the test scripts, which set WORK and VISIT (the window visit tool).
 
 install_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$install_tests/../window/harness.sh"
-source "$install_tests/../window/screens.sh"
-source "$install_tests/../window/player.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 readonly FILE_TABLE="$install_tests/files.txt"
 

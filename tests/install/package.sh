@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package, one check per run, named by its argument: its contents, lintian, its
 # metadata, and a real install into /usr with the game started and the package purged.
-# Usage: package.sh DEB PROBE_TOOL WORK_DIR CASE
+# Usage: package.sh DEB VISIT_TOOL WORK_DIR CASE
 set -euo pipefail
-DEB=$1 PROBE=$2 WORK=$3 CASE=$4
+DEB=$1 VISIT=$2 WORK=$3 CASE=$4
 source "$(dirname "$0")/common.sh"
 # No level file of a player's may change what the launcher starts: the player's data is empty.
 export XDG_DATA_HOME="$WORK/player data"
@@ -71,9 +71,8 @@ apt() {
         >>"$WORK/apt.log" 2>&1
 }
 
-# On every way out: the game and the X server stop, and the package goes, however far the test got.
+# On every way out the package goes, however far the test got.
 finish() {
-    stop_all
     if known_to_dpkg; then
         apt purge "$PACKAGE" || echo "apt-get purge $PACKAGE failed, see $WORK/apt.log" >&2
     fi
@@ -101,24 +100,15 @@ expect_no_leftovers() {
     [[ -z $left ]] || fail "left after the purge:$left"
 }
 
-window_class() {
-    xprop -id "$WID" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p'
-}
-
 # The installed game, started from / by the launcher on the PATH's games folder, shows the menu in
 # a window of the desktop entry's class, and Exit ends it with status 0.
 play_installed() {
-    local expected class
-    GAME_DIR=$INSTALLED_DATA
-    prepare_pictures
-    start_game / "$INSTALLED_LAUNCHER"
-    menu_appears
+    local expected
     expected=$(sed -n 's/^StartupWMClass=//p' "/$DESKTOP_ENTRY")
-    class=$(window_class)
-    [[ -n $class && $class == "$expected" ]] ||
-        fail "the window's class is '$class', the desktop entry's StartupWMClass '$expected'"
-    echo "WM_CLASS class '$class' matches StartupWMClass"
-    expect_exit_after click_button "$EXIT_Y"
+    [[ -n $expected ]] || fail "the desktop entry has no StartupWMClass"
+    "$VISIT" menu "$INSTALLED_LAUNCHER" / "$INSTALLED_DATA" "$WORK/visit" "$expected" ||
+        fail "the installed game did not show its menu in a window of class '$expected'"
+    echo "WM_CLASS class matches StartupWMClass '$expected'"
 }
 
 # The desktop entry's command, looked up as a desktop looks it up, is the installed launcher.
@@ -149,7 +139,6 @@ install_for_real() {
         exit "$SKIPPED"
     fi
     ! known_to_dpkg || fail "$PACKAGE is installed already: this test would remove it"
-    start_display
     trap finish EXIT
     note_present_paths
     apt install "$DEB" || fail "apt-get install failed, see $WORK/apt.log"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The install rules, staged in a temporary DESTDIR: the installed files, the launcher started from
 # an unrelated folder under Xvfb, and the launcher whose data folder is missing, for two prefixes.
-# Usage: staged.sh BUILD_DIR PROBE_TOOL WORK_DIR FONT_FILE
+# Usage: staged.sh BUILD_DIR VISIT_TOOL WORK_DIR FONT_FILE
 set -euo pipefail
-BUILD=$1 PROBE=$2 WORK=$3 FONT=$4
+BUILD=$1 VISIT=$2 WORK=$3 FONT=$4
 source "$(dirname "$0")/common.sh"
 # No level file of a player's may change what the launcher starts: the player's data is empty.
 export XDG_DATA_HOME="$WORK/player data"
@@ -36,21 +36,14 @@ lend_font() {
 }
 
 # Started from an unrelated folder, the launcher shows the menu, Start shows level 1 (of the
-# composites' levels, written into the stage), and Exit ends the game with status 0.
+# window tests' levels, which the visit writes into the stage), and Exit ends the game with
+# status 0.
 play_staged() {
     local destdir=$1
-    GAME_DIR="$destdir/usr/$DATA_DIR"
-    print_levels >"$GAME_DIR/fisiere/nivel.in"
     lend_font "$destdir"
-    prepare_pictures
     mkdir -p "$WORK/elsewhere"
-    start_game "$WORK/elsewhere" "$destdir/usr/$LAUNCHER"
-    FORBIDDEN_SCREEN=$(picture final) FORBIDDEN_NAME="final picture"
-    menu_appears
-    start_play
-    leave_play_by_esc
-    expect_exit_after click_button "$EXIT_Y"
-    [[ ! -s $WORK/stderr ]] || fail "the game wrote to stderr: $(cat "$WORK/stderr")"
+    "$VISIT" play "$destdir/usr/$LAUNCHER" "$WORK/elsewhere" "$destdir/usr/$DATA_DIR" \
+        "$WORK/visit" || fail "the staged game did not play as expected"
 }
 
 # Each icon is as large as the folder of the icon theme it lies in says.
@@ -77,7 +70,8 @@ expect_missing_data() {
     echo "prefix $prefix without its data folder: status 1, the folder named"
 }
 
-start_display
+rm -rf "$WORK"
+mkdir -p "$WORK"
 stage /usr "$WORK/stage"
 tree_table "$WORK/stage" >"$WORK/files"
 expect_table "$WORK/files" "the staged install"

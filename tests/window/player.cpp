@@ -1,0 +1,365 @@
+// The player's actions in the real window and the screens the oracle expects after each.
+#include "window/player.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include "play/level.h"
+#include "shell/shell.h"
+#include "shell/window.h"
+
+const Arrow UP{XK_Up, -1, 0, Poza::om_sus};
+const Arrow DOWN{XK_Down, 1, 0, Poza::om_jos};
+const Arrow LEFT{XK_Left, 0, -1, Poza::om_stanga};
+const Arrow RIGHT{XK_Right, 0, 1, Poza::om_dreapta};
+
+const std::vector<TestLevel> TEST_LEVELS = {
+    {3, 3, &RIGHT}, {4, 20, &DOWN},  {10, 28, &LEFT}, {20, 6, &UP},    {6, 10, &RIGHT},
+    {8, 14, &DOWN}, {15, 25, &LEFT}, {22, 16, &UP},   {12, 4, &RIGHT}, {2, 29, &DOWN},
+};
+const std::vector<std::string> SOLVING_STATES = {"@$ .#", " @$.#", "  @*#"};
+
+namespace {
+
+constexpr double SCREEN_TIMEOUT_MS = 30000;  // the longest wait for one screen, on a loaded machine
+constexpr double LOOK_AGAIN_MS = 250;        // the longest wait for damage between two looks
+constexpr double QUIET_MS = 300;             // a screen is complete once nothing was drawn so long
+constexpr double EXIT_PAUSE_MIN = 0.8;       // the end may come this much sooner than the pause
+constexpr double EXIT_PAUSE_MAX = 2.0;       // or this much later
+constexpr std::chrono::milliseconds STDERR_POLL{50};
+const Spot RIGHT_CLICK{700, 650};  // anywhere in the window, away from the buttons
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::string game_library_path() {
+    const char* path = std::getenv("PELLIMAR_GAME_LD_LIBRARY_PATH");
+    return path != nullptr ? path : "";
+}
+
+int run_reporting(const char* tool, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", tool, error.what());
+        return 1;
+    }
+    return 0;
+}
+
+Board strip(const TestLevel& level, const std::string& cells, Poza man) {
+    std::vector<std::string> drawing;
+    const Arrow& arrow = *level.arrow;
+    const int length = static_cast<int>(cells.size());
+    const int top = std::min(level.row, level.row + arrow.drow * (length - 1));
+    const int left = std::min(level.col, level.col + arrow.dcol * (length - 1));
+    const int height = arrow.drow != 0 ? length : 1;
+    const int width = arrow.dcol != 0 ? length : 1;
+    drawing.assign(static_cast<std::size_t>(height),
+                   std::string(static_cast<std::size_t>(width), ' '));
+    for (int n = 0; n < length; n++) {
+        const int row = level.row + arrow.drow * n - top;
+        const int col = level.col + arrow.dcol * n - left;
+        drawing[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+            cells[static_cast<std::size_t>(n)];
+    }
+    return board_from(drawing, top, left, man);
+}
+
+Spot button_middle(int top) {
+    return {BUTON_X + BUTON_W / 2, top + BUTON_H / 2};
+}
+
+std::vector<Board> test_levels() {
+    std::vector<Board> levels;
+    for (const TestLevel& level : TEST_LEVELS) {
+        levels.push_back(strip(level, SOLVING_STATES.front(), Poza::omulet));
+    }
+    return levels;
+}
+
+Player::Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
+               const std::set<Poza>& broken, bool with_font)
+    : work_(work), pictures_(pictures, broken, with_font), screen_(black_screen()) {
+    std::filesystem::create_directories(work_ / "shots");
+    levels_ = test_levels();
+    if (pictures_.find(Poza::final) != nullptr) {
+        forbidden_ = black_screen();
+        draw_final(forbidden_, pictures_);
+    }
+}
+
+Player::~Player() {
+    process_.reset();
+    server_.reset();
+}
+
+void Player::write_levels(const std::filesystem::path& level_file,
+                          const std::vector<Board>& levels) {
+    levels_ = levels;
+    std::ofstream out(level_file);
+    for (const Board& level : levels) {
+        out << level_codes(level);
+    }
+}
+
+void Player::launch(const std::filesystem::path& binary, const std::filesystem::path& folder) {
+    server_ = std::make_unique<xdriver::Server>(WINDOW_WIDTH, WINDOW_HEIGHT, work_ / "xvfb.log");
+    if (!server_->key_repeat_on()) {
+        fail("the X server's key repeat is off");
+    }
+    std::vector<std::string> environment = {"SDL_AUDIODRIVER=dummy"};
+    const std::string library_path = game_library_path();
+    if (!library_path.empty()) {
+        environment.push_back("LD_LIBRARY_PATH=" + library_path);
+    }
+    launched_ms_ = xdriver::now_ms();
+    process_ =
+        std::make_unique<xdriver::Process>(*server_, xdriver::Launch{binary.string(),
+                                                                     {},
+                                                                     folder.string(),
+                                                                     environment,
+                                                                     (work_ / "stdout").string(),
+                                                                     (work_ / "stderr").string()});
+    window_ = process_->find_window(WINDOW_CAPTION, SCREEN_TIMEOUT_MS);
+    const auto [width, height] = server_->size(window_);
+    if (width != WINDOW_WIDTH || height != WINDOW_HEIGHT) {
+        fail("the window is " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    const std::string loaded = process_->library_folder("libSDL-1.2.so");
+    if (!library_path.empty() &&
+        (":" + library_path + ":").find(":" + loaded + ":") == std::string::npos) {
+        fail("the game loaded SDL 1.2 from '" + loaded + "', not from " + library_path);
+    }
+    server_->move_pointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+}
+
+std::string Player::window_class() {
+    return server_->window_class(window_);
+}
+
+void Player::fail(const std::string& what, const xdriver::Image* shot) {
+    std::string message = what + " (stderr: " + read_file(work_ / "stderr") + ")";
+    if (shot != nullptr) {
+        const std::string base = (work_ / "shots" / std::to_string(++shots_)).string();
+        xdriver::write_ppm(*shot, base + "-shot.ppm");
+        xdriver::write_ppm(screen_, base + "-expected.ppm");
+        message += "; " + std::to_string(xdriver::differing_pixels(*shot, screen_)) +
+                   " pixels differ, see " + base + "-{shot,expected}.ppm";
+    }
+    throw std::runtime_error(message);
+}
+
+void Player::expect_screen(const std::string& name) {
+    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    while (true) {
+        if (!process_->running()) {
+            fail("the game ended while the " + name + " screen was expected");
+        }
+        server_->forget_damage();
+        const Frame shot = server_->capture(window_);
+        if (shot == screen_) {
+            return;
+        }
+        if (forbidden_.width > 0 && shot == forbidden_) {
+            fail("the final picture was shown where the " + name + " screen was expected", &shot);
+        }
+        if (xdriver::now_ms() > deadline) {
+            fail("the " + name + " screen did not appear", &shot);
+        }
+        server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
+    }
+}
+
+void Player::expect_screen_now(const std::string& name) {
+    server_->wait_quiet(QUIET_MS, QUIET_MS);
+    const Frame shot = server_->capture(window_);
+    if (shot != screen_) {
+        fail("the screen is not the " + name + " screen", &shot);
+    }
+}
+
+void Player::click(Spot spot, unsigned button) {
+    server_->click(spot.x, spot.y, button);
+}
+
+void Player::menu_appears() {
+    draw_menu(screen_, pictures_);
+    expect_screen("menu");
+}
+
+void Player::open_instructions(Spot where) {
+    draw_instructions(screen_, pictures_);
+    click(where);
+    expect_screen("instructions");
+}
+
+void Player::leave_instructions_by_right_click() {
+    draw_menu(screen_, pictures_);
+    click(RIGHT_CLICK, xdriver::RIGHT_BUTTON);
+    expect_screen("menu");
+}
+
+void Player::leave_instructions_by_esc() {
+    draw_menu(screen_, pictures_);
+    server_->key_down(XK_Escape);
+    expect_screen("menu");
+    server_->key_up(XK_Escape);
+}
+
+void Player::load_level(int level) {
+    level_ = level;
+    board_ = levels_.at(static_cast<std::size_t>(level - 1));
+    draw_loading(screen_, pictures_, board_);
+}
+
+void Player::start_play(Spot where) {
+    load_level(1);
+    click(where);
+    expect_screen("level 1");
+}
+
+void Player::leave_play_by_esc() {
+    draw_menu(screen_, pictures_);
+    server_->tap(XK_Escape);
+    expect_screen("menu");
+    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    while (process_->holds_open(LEVEL_FILE)) {
+        if (xdriver::now_ms() > deadline) {
+            fail("the level file was not closed after Esc");
+        }
+        std::this_thread::sleep_for(STDERR_POLL);
+    }
+}
+
+std::string Player::compose_step(const Arrow& arrow, Board after) {
+    after.man = arrow.facing;
+    draw_changes(screen_, pictures_, board_, after);
+    board_ = after;
+    facing_ = arrow.facing;
+    faced_ = true;
+    return "level " + std::to_string(level_) + " after a step";
+}
+
+void Player::step(const Arrow& arrow, Board after) {
+    const std::string name = compose_step(arrow, after);
+    server_->tap(arrow.key);
+    if (boxes_placed(board_)) {
+        process_->hold_in_pause(SCREEN_TIMEOUT_MS);
+        expect_screen(name + " that wins it");
+        process_->release_pause();
+    } else {
+        expect_screen(name);
+    }
+}
+
+void Player::hold_step(const Arrow& arrow, Board after, int hold_ms) {
+    const std::string name = compose_step(arrow, after);
+    server_->hold(arrow.key, hold_ms);
+    expect_screen_now(name + " with the arrow held");
+}
+
+double Player::timed_step(const Arrow& arrow, Board after) {
+    const std::string name = compose_step(arrow, after);
+    server_->forget_damage();
+    const double injected = xdriver::now_ms();
+    server_->tap(arrow.key);
+    const double drawn = server_->next_damage(injected + SCREEN_TIMEOUT_MS);
+    expect_screen(name);
+    return drawn - injected;
+}
+
+// The man is drawn with his last facing picture, or with his loading picture while he has none.
+void Player::reset_board() {
+    board_ = levels_.at(static_cast<std::size_t>(level_ - 1));
+    board_.man = faced_ && pictures_.find(facing_) != nullptr ? facing_ : Poza::omulet;
+    draw_on_background(screen_, pictures_, board_);
+    server_->tap(XK_r);
+    expect_screen("level " + std::to_string(level_) + " reset");
+}
+
+void Player::solve_level() {
+    const TestLevel& level = TEST_LEVELS.at(static_cast<std::size_t>(level_ - 1));
+    for (std::size_t push = 1; push < SOLVING_STATES.size(); push++) {
+        step(*level.arrow, strip(level, SOLVING_STATES[push], level.arrow->facing));
+    }
+}
+
+void Player::level_follows() {
+    if (level_ < NUMAR_NIVELURI) {
+        load_level(level_ + 1);
+        expect_screen("level " + std::to_string(level_));
+        return;
+    }
+    draw_final(screen_, pictures_);
+    forbidden_ = Frame{};
+    expect_screen("final picture");
+}
+
+void Player::solve_all_levels() {
+    for (int level = level_; level <= NUMAR_NIVELURI; level++) {
+        solve_level();
+        level_follows();
+    }
+}
+
+void Player::expect_exit_after(const std::function<void()>& action) {
+    const xdriver::End end = process_->watch_end(window_, SCREEN_TIMEOUT_MS, action);
+    if (end.status != 0) {
+        fail("the game ended with status " + std::to_string(end.status));
+    }
+    const double pause = end.process_ended_ms - end.window_destroyed_ms;
+    if (pause < EXIT_PAUSE_MIN * EXIT_PAUSE_MS || pause > EXIT_PAUSE_MAX * EXIT_PAUSE_MS) {
+        fail("the game ended " + std::to_string(pause) + " ms after its window closed");
+    }
+}
+
+std::vector<std::string> Player::stderr_lines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(work_ / "stderr");
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void Player::expect_stderr_lines(std::size_t count) {
+    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    while (stderr_lines().size() < count && xdriver::now_ms() < deadline) {
+        std::this_thread::sleep_for(STDERR_POLL);
+    }
+    if (stderr_lines().size() != count) {
+        fail("expected " + std::to_string(count) + " lines on stderr");
+    }
+}
+
+void Player::expect_level_failures(int level) {
+    for (const std::string& line : stderr_lines()) {
+        if (line.find(LEVEL_FILE) == std::string::npos) {
+            fail("the line '" + line + "' does not name the level file");
+        }
+        std::string numbers;
+        for (std::size_t at = line.find_first_of("0123456789"); at != std::string::npos;
+             at = line.find_first_of("0123456789", at)) {
+            const std::size_t end = line.find_first_not_of("0123456789", at);
+            numbers += line.substr(at, end - at) + " ";
+            at = end;
+        }
+        if (numbers != std::to_string(level) + " ") {
+            fail("the line '" + line + "' does not name level " + std::to_string(level) + " alone");
+        }
+    }
+}
+
+void Player::expect_no_stderr() {
+    if (!read_file(work_ / "stderr").empty()) {
+        fail("the game wrote to stderr");
+    }
+}

@@ -1,0 +1,148 @@
+// What the player does in the real game window, each action followed by the screen the game must
+// then show: the oracle's frame, composed before the action so that the wait starts at once.
+#pragma once
+
+#include <X11/keysym.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board_frame.h"
+#include "menu/menu.h"
+#include "xdriver/xdriver.h"
+
+// An arrow key: its key, the direction it steps in and the man's facing picture after it.
+struct Arrow {
+    unsigned long key;  // its X key symbol
+    int drow;
+    int dcol;
+    Poza facing;
+};
+extern const Arrow UP, DOWN, LEFT, RIGHT;
+
+// A test level: the man's cell and the arrow that solves it in two pushes, and the level as a strip
+// of cells laid from the man along that arrow.
+struct TestLevel {
+    int row;
+    int col;
+    const Arrow* arrow;
+};
+Board strip(const TestLevel& level, const std::string& cells, Poza man);
+
+// The ten levels of the window tests: the box one cell ahead of the man, its target three cells
+// ahead and a wall four cells ahead. Every cell after that wall in reading order is floor, so each
+// level is on screen whole only through the presentation that ends its loading.
+extern const std::vector<TestLevel> TEST_LEVELS;
+// The strip at the start and after each of the two pushes that solve the level.
+extern const std::vector<std::string> SOLVING_STATES;
+
+// A place to click at.
+struct Spot {
+    int x;
+    int y;
+};
+// The middle of the menu button whose top edge is at row top.
+Spot button_middle(int top);
+
+// The library path that the game is to load SDL from (PELLIMAR_GAME_LD_LIBRARY_PATH), or "" for
+// the one it was built with. The tests and their oracle keep the library they were built with.
+std::string game_library_path();
+
+// Runs the work of a tool on the driver: a failure is said on stderr after the tool's name and
+// gives the exit status 1; otherwise 0.
+int run_reporting(const char* tool, const std::function<void()>& work);
+
+// The boards of the ten test levels as they are loaded.
+std::vector<Board> test_levels();
+
+// One run of the game in its own X server. The oracle reads the pictures and the font from the
+// game folder given; the pictures the case broke and a missing font are left out. Screenshots of
+// failures go to the work folder.
+class Player {
+  public:
+    Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
+           const std::set<Poza>& broken = {}, bool with_font = true);
+    ~Player();
+
+    // Writes the levels to the level file given; they are the levels that the player plays.
+    void write_levels(const std::filesystem::path& level_file, const std::vector<Board>& levels);
+    // Starts the game (its binary or launcher, from the folder given) and checks its window:
+    // caption, size, and the SDL library it loaded.
+    void launch(const std::filesystem::path& binary, const std::filesystem::path& folder);
+    // When the game's process was started, on the driver's clock.
+    double launched_at() const { return launched_ms_; }
+    // The class part of the window's WM_CLASS.
+    std::string window_class();
+
+    xdriver::Server& server() { return *server_; }
+    xdriver::Process& process() { return *process_; }
+    const Pictures& pictures() const { return pictures_; }
+    const Board& board() const { return board_; }
+    int level() const { return level_; }
+
+    // The screen must become the expected one, and must never show the final picture before it
+    // is due.
+    void expect_screen(const std::string& name);
+    // The screen, once quiet, must be the expected one now.
+    void expect_screen_now(const std::string& name);
+    // What the window shows now.
+    xdriver::Image capture() { return server_->capture(window_); }
+    // Frames that the next expectation compares with.
+    Frame& screen() { return screen_; }
+
+    void click(Spot spot, unsigned button = xdriver::LEFT_BUTTON);
+    void menu_appears();
+    void open_instructions(Spot where = button_middle(BUTON_INSTRUCTIUNI_Y));
+    void leave_instructions_by_right_click();
+    // Esc is held down until the menu is back: the screen looks at the key's state.
+    void leave_instructions_by_esc();
+    void start_play(Spot where = button_middle(BUTON_START_Y));
+    void leave_play_by_esc();
+    // An arrow key that makes the man step to the board given; the step that wins the level stays
+    // on screen in the pause after it, in which the game is held while the screen is checked.
+    void step(const Arrow& arrow, Board after);
+    // The same step with the arrow held down for the given time: the screen, once quiet after the
+    // release, must show the one step.
+    void hold_step(const Arrow& arrow, Board after, int hold_ms);
+    // The same step with the arrow tapped: the time from the key's injection to the first drawing.
+    double timed_step(const Arrow& arrow, Board after);
+    void request_close() { process_->request_close(window_); }
+    void reset_board();
+    void solve_level();
+    // After a won level the next one is drawn over the board, or the final picture after the last.
+    void level_follows();
+    void solve_all_levels();
+    // Does the action, then expects the window to close and the game to end with status 0 about
+    // a second later.
+    void expect_exit_after(const std::function<void()>& action);
+    void expect_stderr_lines(std::size_t count);
+    // Each line names the level file and the given level's number alone.
+    void expect_level_failures(int level);
+    void expect_no_stderr();
+
+  private:
+    void fail(const std::string& what, const xdriver::Image* shot = nullptr);
+    std::vector<std::string> stderr_lines() const;
+    void load_level(int level);
+    // Composes the frame of a step to the board given, with the man facing the arrow's way.
+    std::string compose_step(const Arrow& arrow, Board after);
+
+    std::filesystem::path work_;
+    std::unique_ptr<xdriver::Server> server_;
+    std::unique_ptr<xdriver::Process> process_;
+    xdriver::WindowId window_ = 0;
+    Pictures pictures_;
+    Frame screen_;
+    Frame forbidden_;
+    std::vector<Board> levels_;
+    Board board_;
+    int level_ = 0;
+    Poza facing_ = Poza::omulet;
+    bool faced_ = false;
+    int shots_ = 0;
+    double launched_ms_ = 0;
+};

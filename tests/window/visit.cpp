@@ -1,0 +1,61 @@
+// An installed game visited in a real window, for the install tests: the menu, then either a
+// level played and left (play) or the window's class checked (menu), and Exit.
+// Usage: window_visit play LAUNCHER FOLDER DATA WORK
+//        window_visit menu LAUNCHER FOLDER DATA WORK WM_CLASS
+// The launcher is started from FOLDER; DATA is the game's installed data folder, whose pictures
+// and font the expected screens are composed from. "play" writes the test levels into DATA.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "play/level.h"
+#include "window/player.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+// Started from an unrelated folder, the launcher shows the menu, Start shows level 1, Esc the
+// menu again, and Exit ends the game with status 0 without a word on stderr.
+void play(Player& player, const std::string& launcher, const std::string& folder,
+          const std::string& data) {
+    player.write_levels(std::filesystem::path(data) / LEVEL_FILE, test_levels());
+    player.launch(launcher, folder);
+    player.menu_appears();
+    player.start_play();
+    player.leave_play_by_esc();
+    player.expect_exit_after([&] { player.click(button_middle(BUTON_IESI_Y)); });
+    player.expect_no_stderr();
+}
+
+// The launcher shows the menu in a window of the given class, and Exit ends the game.
+void menu(Player& player, const std::string& launcher, const std::string& folder,
+          const std::string& expected_class) {
+    player.launch(launcher, folder);
+    player.menu_appears();
+    const std::string found = player.window_class();
+    if (found != expected_class) {
+        throw std::runtime_error("the window's class is '" + found + "', not '" + expected_class +
+                                 "'");
+    }
+    player.expect_exit_after([&] { player.click(button_middle(BUTON_IESI_Y)); });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string visit = argc > 1 ? argv[1] : "";
+    if (!(visit == "play" && argc == 6) && !(visit == "menu" && argc == 7)) {
+        std::fprintf(stderr, "usage: %s play|menu LAUNCHER FOLDER DATA WORK [WM_CLASS]\n", argv[0]);
+        return EXIT_USAGE;
+    }
+    return run_reporting("window_visit", [&] {
+        Player player(argv[5], argv[4]);
+        if (visit == "play") {
+            play(player, argv[2], argv[3], argv[4]);
+        } else {
+            menu(player, argv[2], argv[3], argv[6]);
+        }
+        std::printf("window_visit: %s passed\n", visit.c_str());
+    });
+}
