@@ -19,17 +19,22 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
-// Started from an unrelated folder, the launcher shows the menu, Start shows level 1, Esc the
-// menu again, and Exit ends the game with status 0 without a word on stderr.
-void play(Player& player, const std::string& launcher, const std::string& folder,
-          const std::string& data) {
-    player.write_levels(std::filesystem::path(data) / LEVEL_FILE, test_levels());
+// Started from an unrelated folder, the launcher shows the menu, Start shows the player's level 1,
+// Esc the menu again, and Exit ends the game with status 0 without a word on stderr.
+void play_first_level(Player& player, const std::string& launcher, const std::string& folder) {
     player.launch(launcher, folder);
     player.menu_appears();
     player.start_play();
     player.leave_play_by_esc();
     player.expect_exit_after([&] { player.click(button_middle(BUTON_IESI_Y)); });
     player.expect_no_stderr();
+}
+
+// The launcher plays the data folder's level file, into which the test levels are written.
+void play(Player& player, const std::string& launcher, const std::string& folder,
+          const std::string& data) {
+    player.write_levels(std::filesystem::path(data) / LEVEL_FILE, test_levels());
+    play_first_level(player, launcher, folder);
 }
 
 // The first level of a collection as the game's board shows it, read with the level tool's reader.
@@ -57,12 +62,7 @@ Board first_level_of(const std::string& collection) {
 void own(Player& player, const std::string& launcher, const std::string& folder,
          const std::string& collection) {
     player.expect_levels({first_level_of(collection)});
-    player.launch(launcher, folder);
-    player.menu_appears();
-    player.start_play();
-    player.leave_play_by_esc();
-    player.expect_exit_after([&] { player.click(button_middle(BUTON_IESI_Y)); });
-    player.expect_no_stderr();
+    play_first_level(player, launcher, folder);
 }
 
 // The launcher shows the menu in a window of the given class, and Exit ends the game.
