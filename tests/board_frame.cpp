@@ -206,6 +206,10 @@ std::string level_codes(const Board& board) {
     return levels::format_level(codes);
 }
 
+Frame frame_of_surface(SDL_Surface* surface) {
+    return frame_of(surface, nullptr);
+}
+
 Frame black_screen() {
     return xdriver::filled(WINDOW_WIDTH, WINDOW_HEIGHT, 0);
 }

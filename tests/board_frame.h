@@ -2,6 +2,8 @@
 // the places the game's headers give, over what the screen showed before.
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
 #include <map>
 #include <set>
@@ -46,6 +48,9 @@ Board board_from(const std::vector<std::string>& drawing, int top, int left, Poz
 bool boxes_placed(const Board& board);
 // The board in the game's level format, as the level tool writes it: 24 lines of 32 cell codes.
 std::string level_codes(const Board& board);
+
+// What a surface shows, as colours (a surface of the game's, such as its screen).
+Frame frame_of_surface(SDL_Surface* surface);
 
 // The screen before the game draws anything.
 Frame black_screen();

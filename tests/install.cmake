@@ -12,7 +12,7 @@ set(INSTALL_SKIP_STATUS 77)
 
 add_test(NAME install_staged
     COMMAND ${INSTALL_SCRIPTS}/staged.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:window_visit>
-            ${INSTALL_WORK}/staged ${GAME_FONT_SOURCE})
+            ${INSTALL_WORK}/staged ${GAME_FONT_SOURCE} ${PROJECT_SOURCE_DIR}/levels)
 # It plays the game in a window, as the window tests do.
 set_tests_properties(install_staged PROPERTIES LABELS "install;window" TIMEOUT 300)
 

@@ -1,5 +1,5 @@
-# Tests of the level tool (the collection reader, convert, check, solve, use and reset) and of the
-# shipped levels and their solutions.
+# Tests of the level tool (the collection reader, convert, check, solve, generate, use and reset)
+# and of the shipped levels and their solutions.
 add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_collection_test.cpp
@@ -10,7 +10,12 @@ add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_replay_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_use_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_generate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz/exhaustive.cpp
 )
+# The exhaustive search of the fuzz target of solve checks the solver's cut-offs and the
+# generator.
+target_include_directories(levels_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fuzz)
 get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels ABSOLUTE)
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
     MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/pellimar-levels.6")

@@ -1,5 +1,6 @@
-// Tests of the shipped levels: each passes check, and each kept solution wins its level with
-// the counts that levels/README.md states.
+// Tests of the shipped levels: each passes check, each kept solution wins its level with the
+// counts that levels/README.md states, the solver proves each optimum, and the optima rise to a
+// long tenth level.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "analysis.h"
 #include "check.h"
+#include "generator.h"
 #include "levels_support.h"
 #include "replay.h"
 #include "solver.h"
@@ -16,7 +18,12 @@ namespace levels_test {
 namespace {
 
 constexpr int kShipped = 10;
-constexpr int kLongestMoves = 100;  // the tenth level takes more moves than this
+constexpr int kNinthPushes = 70;   // the ninth level takes at least this many pushes
+constexpr int kTenthPushes = 100;  // and the tenth at least this many
+// The levels made by the generator in rooms kept in levels/rooms whose search takes under a
+// second; the tenth room takes about 20 s, so its level is checked by the solver alone.
+constexpr int kFirstGenerated = 6;
+constexpr int kLastGeneratedHere = 9;
 
 std::string shipped(int level, const std::string& extension) {
     const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
@@ -29,6 +36,7 @@ struct TableRow {
     int boxes;
     int pushes;
     int moves;
+    int box_changes;
 };
 
 std::vector<std::string> cells_of(const std::string& line) {
@@ -54,7 +62,8 @@ int column_of(const std::vector<std::string>& header, const std::string& name) {
     return 0;
 }
 
-// The rows of the table whose header has the columns Level, Boxes, Optimal pushes and Moves.
+// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves and Box
+// changes.
 std::vector<TableRow> readme_table() {
     std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
     std::string line;
@@ -65,12 +74,13 @@ std::vector<TableRow> readme_table() {
     const int boxes = column_of(header, "Boxes");
     const int pushes = column_of(header, "Optimal pushes");
     const int moves = column_of(header, "Moves");
+    const int changes = column_of(header, "Box changes");
     std::getline(text, line);
     std::vector<TableRow> rows;
     while (std::getline(text, line) && line.rfind("|", 0) == 0) {
         const std::vector<std::string> cells = cells_of(line);
         rows.push_back({std::stoi(cells[level]), std::stoi(cells[boxes]), std::stoi(cells[pushes]),
-                        std::stoi(cells[moves])});
+                        std::stoi(cells[moves]), std::stoi(cells[changes])});
     }
     return rows;
 }
@@ -117,6 +127,7 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         EXPECT_TRUE(replayed.won) << "level " << level;
         EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
         EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
+        EXPECT_EQ(turns_to_another_box(board, moves), row.box_changes) << "level " << level;
     }
 }
 
@@ -130,13 +141,28 @@ TEST(ShippedLevels, SolverFindsTheStatedOptimum) {
     }
 }
 
-TEST(ShippedLevels, PushesRiseAndTheLastIsLong) {
+TEST(ShippedLevels, GeneratedLevelsComeFromTheirRooms) {
+    const std::vector<TableRow> table = readme_table();
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
+    for (int level = kFirstGenerated; level <= kLastGeneratedHere; ++level) {
+        const std::string number = "0" + std::to_string(level);
+        const levels::SourceLevel room =
+            only_level_of_file(std::string(SHIPPED_LEVELS_DIR) + "/rooms/" + number + ".txt");
+        const levels::Generated made = levels::generate(room.board, levels::GenerateRequest{});
+        EXPECT_EQ(levels::draw_level(made.level), read_file(shipped(level, ".txt")))
+            << "level " << level;
+        EXPECT_EQ(made.pushes, table[level - 1].pushes) << "level " << level;
+    }
+}
+
+TEST(ShippedLevels, PushesRiseToALongNinthAndTenth) {
     const std::vector<TableRow> table = readme_table();
     ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
     for (int level = 2; level <= kShipped; ++level) {
         EXPECT_GT(table[level - 1].pushes, table[level - 2].pushes) << "level " << level;
     }
-    EXPECT_GT(table.back().moves, kLongestMoves);
+    EXPECT_GE(table[8].pushes, kNinthPushes);
+    EXPECT_GE(table[9].pushes, kTenthPushes);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Tests of levels solve: crafted levels with known fewest pushes, an unsolvable level, the state
-// limit, and levels read from a game level file.
+// limit, levels read from a game level file, and the cut-offs checked against an exhaustive
+// search.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
+#include "exhaustive.h"
 #include "levels_support.h"
 #include "replay.h"
 #include "solver.h"
@@ -225,6 +228,106 @@ TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
     EXPECT_EQ(bad_memory.status, 64);
     EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
               "pellimar-levels: --max-memory needs a whole number of MiB above 0");
+}
+
+// The positions the exhaustive search may meet before it gives no answer.
+constexpr std::size_t kExhaustiveBound = 20000;
+
+// Levels where boxes freeze against walls and each other, on targets and off them.
+const SolveCase kFreezeCases[] = {
+    // The far target first: a box pushed onto the near one freezes the second box beside it.
+    {"fill_the_corner_first",
+     "#######\n"
+     "#..   #\n"
+     "#  $$ #\n"
+     "#  @  #\n"
+     "#######\n",
+     6},
+    // Boxes frozen on targets along the wall; the last one slides in between the walls' ends.
+    {"row_of_frozen_boxes",
+     "########\n"
+     "#...   #\n"
+     "#  $$$ #\n"
+     "#   @  #\n"
+     "########\n",
+     9},
+    // A box frozen in the middle of a wall by a second box pushed beside it: only one order.
+    {"frozen_chain_off_target",
+     "#######\n"
+     "#  .  #\n"
+     "# $$. #\n"
+     "#  @  #\n"
+     "#######\n",
+     3},
+    // Two boxes against the wall side by side are frozen: no solution.
+    {"frozen_pair_at_start",
+     "######\n"
+     "#$$  #\n"
+     "#  ..#\n"
+     "# @  #\n"
+     "######\n",
+     -1},
+};
+
+// A small random room: walls round it and here and there inside, boxes, as many targets and
+// the man on distinct floor cells.
+std::string random_level(std::mt19937& random) {
+    const int width = 4 + static_cast<int>(random() % 3);
+    const int height = 3 + static_cast<int>(random() % 3);
+    std::vector<std::string> rows(height + 2, std::string(width + 2, '#'));
+    std::vector<std::pair<int, int>> floor;
+    for (int row = 1; row <= height; ++row) {
+        for (int col = 1; col <= width; ++col) {
+            if (random() % 6 != 0) {
+                rows[row][col] = ' ';
+                floor.emplace_back(row, col);
+            }
+        }
+    }
+    std::shuffle(floor.begin(), floor.end(), random);
+    const std::size_t boxes = 1 + random() % 3;
+    if (floor.size() < 2 * boxes + 1) {
+        return random_level(random);
+    }
+    for (std::size_t i = 0; i <= 2 * boxes; ++i) {
+        rows[floor[i].first][floor[i].second] = i == 2 * boxes ? '@' : i < boxes ? '$' : '.';
+    }
+    std::string text;
+    for (const std::string& row : rows) {
+        text += row + "\n";
+    }
+    return text;
+}
+
+// The solver's answer, as the exhaustive search states it.
+int solver_pushes(const levels::Board& board) {
+    const levels::SolveResult result = levels::solve(board, levels::SolveLimits{});
+    EXPECT_TRUE(result.outcome == levels::SolveOutcome::kSolved ||
+                result.outcome == levels::SolveOutcome::kNoSolution);
+    return result.outcome == levels::SolveOutcome::kSolved ? result.pushes : NO_PUSHES_WIN;
+}
+
+TEST(SolveCutOffs, AgreeWithAnExhaustiveSearchOnFrozenBoxes) {
+    for (const SolveCase& c : kFreezeCases) {
+        const levels::Board board = board_of(c.source);
+        EXPECT_EQ(fewest_pushes(board, kExhaustiveBound), c.pushes) << c.name;
+        EXPECT_EQ(solver_pushes(board), c.pushes) << c.name;
+    }
+}
+
+TEST(SolveCutOffs, NeverCutASolvableRandomRoom) {
+    std::mt19937 random(17);
+    int compared = 0;
+    for (int round = 0; round < 300; ++round) {
+        const std::string source = random_level(random);
+        const levels::Board board = board_of(source.c_str());
+        const int fewest = fewest_pushes(board, kExhaustiveBound);
+        if (fewest != PUSHES_UNKNOWN) {
+            ++compared;
+            EXPECT_EQ(solver_pushes(board), fewest) << source;
+        }
+    }
+    EXPECT_GT(compared, 250) << "most rooms are small enough to search exhaustively";
 }
 
 }  // namespace

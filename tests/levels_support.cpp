@@ -1,4 +1,4 @@
-// Scratch files and in-process runs for the level tool's tests.
+// Scratch files, in-process runs and box changes for the level tool's tests.
 #include "levels_support.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis.h"
 #include "cli.h"
 
 namespace levels_test {
@@ -67,6 +68,24 @@ levels::SourceLevel only_level(const std::string& text) {
 
 levels::SourceLevel only_level_of_file(const std::string& path) {
     return only_level_in(levels::read_collection_file(path));
+}
+
+int turns_to_another_box(const levels::Board& level, const std::string& moves) {
+    int man = levels::cells_with(level, levels::kMan).front();
+    int last = levels::kOffBoard;
+    int turns = 0;
+    for (char move : moves) {
+        for (const levels::Direction& direction : levels::kDirections) {
+            if (move == direction.walk || move == direction.push) {
+                man = levels::neighbour(man, direction);
+            }
+            if (move == direction.push) {
+                turns += last != levels::kOffBoard && last != man ? 1 : 0;
+                last = levels::neighbour(man, direction);
+            }
+        }
+    }
+    return turns;
 }
 
 }  // namespace levels_test

@@ -1,4 +1,5 @@
-// Helpers of the level tool's tests: scratch files and in-process runs of the tool.
+// Helpers of the level tool's tests: scratch files, in-process runs of the tool and the box
+// changes of a solution.
 #pragma once
 
 #include <string>
@@ -34,5 +35,10 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 // collection holds another number of levels or its level has errors.
 levels::SourceLevel only_level(const std::string& text);
 levels::SourceLevel only_level_of_file(const std::string& path);
+
+// How often a solution in the move notation turns to another box than the one it pushed last,
+// followed from the level's first man cell: a push moves a box other than the last one pushed
+// when that box does not stand where the last push left it.
+int turns_to_another_box(const levels::Board& level, const std::string& moves);
 
 }  // namespace levels_test

@@ -6,6 +6,7 @@
 #include "play/level.h"
 #include "play/loop.h"
 #include "play/moves.h"
+#include "screen_oracle.h"
 #include "seams.h"
 #include "shell/shell.h"
 
@@ -36,6 +37,16 @@ bool press(std::initializer_list<SDLKey> keys) {
         push_key(key);
     }
     return joaca_tura();
+}
+
+// As press, and after a pass that stays in the level the screen must show the board as the
+// oracle draws it.
+bool press_shown(std::initializer_list<SDLKey> keys) {
+    const bool stays = press(keys);
+    if (stays) {
+        EXPECT_TRUE(screen_shows_board());
+    }
+    return stays;
 }
 
 // What a cell shows: the pictures drawn over each other there, named by their handles because
@@ -119,10 +130,10 @@ TEST_F(PlayTest, TheMoveRules) {
         SCOPED_TRACE(m.name);
         ASSERT_TRUE(load_levels({never_won(level_from({"######", m.row, "######"}))}));
         for (int step = 0; step < m.setup_steps; step++) {
-            ASSERT_TRUE(press({SDLK_RIGHT}));
+            ASSERT_TRUE(press_shown({SDLK_RIGHT}));
         }
         clear_seams();
-        ASSERT_TRUE(press({SDLK_RIGHT}));
+        ASSERT_TRUE(press_shown({SDLK_RIGHT}));
         EXPECT_EQ(flip_count, m.flips);
         EXPECT_EQ(board_text(), never_won_text({"######", m.after, "######"}));
         for (int c = 0; c < BOARD_COLS; c++) {
@@ -152,7 +163,7 @@ TEST_F(PlayTest, EachArrowStepsItsWayAndTurnsTheMan) {
                   {SDLK_LEFT, -1, 0, &om_stanga}};
     for (const auto& a : arrows) {
         ASSERT_TRUE(load_levels({room}));
-        ASSERT_TRUE(press({a.key}));
+        ASSERT_TRUE(press_shown({a.key}));
         EXPECT_EQ(xom, 2 + a.dx);
         EXPECT_EQ(yom, 2 + a.dy);
         ASSERT_NE(*a.facing, nullptr);
@@ -165,7 +176,7 @@ TEST_F(PlayTest, TheLastArrowOfADrainDecides) {
     ASSERT_TRUE(
         load_levels({never_won(level_from({"#####", "#   #", "# @ #", "#   #", "#####"}))}));
     clear_seams();
-    ASSERT_TRUE(press({SDLK_RIGHT, SDLK_UP}));
+    ASSERT_TRUE(press_shown({SDLK_RIGHT, SDLK_UP}));
     EXPECT_EQ(flip_count, 1);
     EXPECT_EQ(xom, 2);
     EXPECT_EQ(yom, 1);
@@ -175,7 +186,7 @@ TEST_F(PlayTest, TheLastArrowOfADrainDecides) {
 TEST_F(PlayTest, EscapeWithAnArrowLeavesPlayWithoutAStep) {
     ASSERT_TRUE(load_levels({CORRIDOR}));
     clear_seams();
-    EXPECT_FALSE(press({SDLK_RIGHT, SDLK_ESCAPE}));
+    EXPECT_FALSE(press_shown({SDLK_RIGHT, SDLK_ESCAPE}));
     EXPECT_EQ(escape, 1);
     EXPECT_EQ(xom, 1);
     EXPECT_EQ(flip_count, 0);
@@ -185,10 +196,10 @@ TEST_F(PlayTest, EscapeWithAnArrowLeavesPlayWithoutAStep) {
 TEST_F(PlayTest, ResetWithAnArrowStepsThenRestoresWhateverTheModifiers) {
     for (SDLMod mod : {KMOD_NONE, KMOD_LSHIFT, KMOD_RCTRL, KMOD_CAPS}) {
         ASSERT_TRUE(load_levels({CORRIDOR}));
-        ASSERT_TRUE(press({SDLK_RIGHT}));
+        ASSERT_TRUE(press_shown({SDLK_RIGHT}));
         push_key(SDLK_r, mod);
         clear_seams();
-        ASSERT_TRUE(press({SDLK_RIGHT}));
+        ASSERT_TRUE(press_shown({SDLK_RIGHT}));
         EXPECT_EQ(xom, 3) << "the step of the same drain is made";
         EXPECT_EQ(cutii[1][4], COD_CUTIE);
         EXPECT_EQ(reset, 1);
@@ -223,15 +234,15 @@ TEST_F(PlayTest, OtherEventsChangeNothing) {
 TEST_F(PlayTest, TheResetRestoresTheLevelAndDrawsTheManAsLastTurned) {
     const Level room = level_from({"#######", "#@$ . #", "#  $ .#", "#######"});
     ASSERT_TRUE(load_levels({room, room}));
-    ASSERT_TRUE(press({SDLK_r}));
+    ASSERT_TRUE(press_shown({SDLK_r}));
     clear_seams();
     ASSERT_TRUE(joaca_tura());
     EXPECT_EQ(flip_count, 1);
     EXPECT_TRUE(cell_shows(1, 1, {fundal, omulet})) << "before any arrow, the loaded man";
     for (SDLKey key : {SDLK_RIGHT, SDLK_RIGHT, SDLK_DOWN, SDLK_LEFT}) {
-        ASSERT_TRUE(press({key}));
+        ASSERT_TRUE(press_shown({key}));
     }
-    ASSERT_TRUE(press({SDLK_r}));
+    ASSERT_TRUE(press_shown({SDLK_r}));
     ASSERT_TRUE(joaca_tura());
     EXPECT_EQ(board_text(), board_text({"#######", "#@$ . #", "#  $ .#", "#######"}));
     EXPECT_TRUE(cell_shows(1, 1, {fundal, om_stanga}));
@@ -241,7 +252,7 @@ TEST_F(PlayTest, TheResetRestoresTheLevelAndDrawsTheManAsLastTurned) {
     EXPECT_TRUE(cell_shows(0, 0, {wall}));
     // The facing picture outlives the level.
     ASSERT_TRUE(incarca_nivel());
-    ASSERT_TRUE(press({SDLK_r}));
+    ASSERT_TRUE(press_shown({SDLK_r}));
     ASSERT_TRUE(joaca_tura());
     EXPECT_TRUE(cell_shows(1, 1, {fundal, om_stanga}));
 }
@@ -265,7 +276,7 @@ TEST_F(PlayTest, ALevelIsWonWhenEveryBoxStandsOnATarget) {
         ASSERT_TRUE(load_levels({c.level}));
         nivel = 1;
         for (SDLKey key : c.keys) {
-            ASSERT_TRUE(press({key}));
+            ASSERT_TRUE(press_shown({key}));
         }
         clear_seams();
         EXPECT_EQ(joaca_tura(), !c.won);
@@ -278,7 +289,7 @@ TEST_F(PlayTest, ALevelIsWonWhenEveryBoxStandsOnATarget) {
 TEST_F(PlayTest, TheTenthWinShowsTheFinalPictureAndEndsTheGame) {
     ASSERT_TRUE(load_levels({level_from({"#####", "#@$.#", "#####"})}));
     nivel = 10;
-    ASSERT_TRUE(press({SDLK_RIGHT}));
+    ASSERT_TRUE(press_shown({SDLK_RIGHT}));
     bool final_shown = false;
     clear_seams();
     on_flip = [&] {

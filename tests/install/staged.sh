@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The install rules, staged in a temporary DESTDIR: the installed files, the launcher started from
-# an unrelated folder under Xvfb, and the launcher whose data folder is missing, for two prefixes.
-# Usage: staged.sh BUILD_DIR VISIT_TOOL WORK_DIR FONT_FILE
+# an unrelated folder under Xvfb, the player's own levels played through it, and the launcher
+# whose data folder is missing, for two prefixes.
+# Usage: staged.sh BUILD_DIR VISIT_TOOL WORK_DIR FONT_FILE LEVELS_DIR
 set -euo pipefail
-BUILD=$1 VISIT=$2 WORK=$3 FONT=$4
+BUILD=$1 VISIT=$2 WORK=$3 FONT=$4 LEVELS=$5
 source "$(dirname "$0")/common.sh"
 # No level file of a player's may change what the launcher starts: the player's data is empty.
 export XDG_DATA_HOME="$WORK/player data"
 
 readonly DATA_DIR=share/games/pellimar # below the prefix
 readonly LAUNCHER=games/pellimar
+readonly LEVEL_TOOL=games/pellimar-levels
 readonly PREFIXES=(/usr /usr/local)
 
 # Installs the build for the prefix into a fresh DESTDIR.
@@ -46,6 +48,40 @@ play_staged() {
         "$WORK/visit" || fail "the staged game did not play as expected"
 }
 
+# A collection of the shipped levels, the last first, with titles: its first level is not the
+# first level of the staged data folder.
+write_collection() {
+    local source number
+    for source in $(printf '%s\n' "$LEVELS"/[0-9]*.txt | sort -r); do
+        number=$(basename "$source" .txt)
+        cat "$source"
+        printf 'Title: Level %s\n\n' "$number"
+    done >"$1"
+}
+
+# A player whose HOME is a fresh folder and who has no XDG_DATA_HOME: the staged level tool's use
+# makes the launcher play the collection's first level; after its reset the launcher plays the
+# data folder's levels again.
+play_own_levels() {
+    local destdir=$1 collection="$WORK/my levels.txt"
+    write_collection "$collection"
+    (
+        unset XDG_DATA_HOME
+        export HOME="$WORK/home of the player"
+        mkdir -p "$HOME"
+        "$destdir/usr/$LEVEL_TOOL" use "$collection" >"$WORK/use.out" 2>"$WORK/use.err" ||
+            fail "pellimar-levels use failed: $(cat "$WORK/use.err")"
+        [[ -f "$HOME/.local/share/pellimar/fisiere/nivel.in" ]] || fail "use wrote no level file"
+        "$VISIT" own "$destdir/usr/$LAUNCHER" "$WORK/elsewhere" "$destdir/usr/$DATA_DIR" \
+            "$WORK/visit-own" "$collection" || fail "the player's own levels were not played"
+        "$destdir/usr/$LEVEL_TOOL" reset >"$WORK/reset.out" ||
+            fail "pellimar-levels reset failed"
+        "$VISIT" play "$destdir/usr/$LAUNCHER" "$WORK/elsewhere" "$destdir/usr/$DATA_DIR" \
+            "$WORK/visit-reset" || fail "after reset the staged game did not play its own levels"
+    )
+    echo "the player's own levels are played after use, the data folder's after reset"
+}
+
 # Each icon is as large as the folder of the icon theme it lies in says.
 expect_icon_sizes() {
     local icon folder size
@@ -77,6 +113,7 @@ tree_table "$WORK/stage" >"$WORK/files"
 expect_table "$WORK/files" "the staged install"
 expect_icon_sizes "$WORK/stage"
 play_staged "$WORK/stage"
+play_own_levels "$WORK/stage"
 for prefix in "${PREFIXES[@]}"; do
     stage "$prefix" "$WORK/stage-prefix"
     expect_font_link "$prefix" "$WORK/stage-prefix"

@@ -70,6 +70,8 @@ class Player {
 
     // Writes the levels to the level file given; they are the levels that the player plays.
     void write_levels(const std::filesystem::path& level_file, const std::vector<Board>& levels);
+    // The levels that the player plays, from a level file written by someone else.
+    void expect_levels(const std::vector<Board>& levels) { levels_ = levels; }
     // Starts the game (its binary or launcher, from the folder given) and checks its window:
     // caption, size, and the SDL library it loaded.
     void launch(const std::filesystem::path& binary, const std::filesystem::path& folder);

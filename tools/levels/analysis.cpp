@@ -1,6 +1,7 @@
-// Computes walls, neighbours and push distances on the board.
+// Computes walls, neighbours, the man's walks and push distances on the board.
 #include "analysis.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace levels {
@@ -11,6 +12,19 @@ Walls walls_of(const Board& board) {
         walls[cell] = code_at(board, cell) == kWall;
     }
     return walls;
+}
+
+Bounds drawn_bounds(const Board& board) {
+    Bounds bounds;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) != kFloor) {
+            bounds.top = std::min(bounds.top, row_of(cell));
+            bounds.bottom = std::max(bounds.bottom, row_of(cell));
+            bounds.left = std::min(bounds.left, col_of(cell));
+            bounds.right = std::max(bounds.right, col_of(cell));
+        }
+    }
+    return bounds;
 }
 
 std::vector<int> cells_with(const Board& board, int code) {
@@ -43,6 +57,58 @@ int behind_of(int cell, const Direction& direction) {
     const int row = row_of(cell) - direction.drow;
     const int col = col_of(cell) - direction.dcol;
     return on_board(row, col) ? cell_index(row, col) : kOffBoard;
+}
+
+Neighbours neighbours_of_cells() {
+    Neighbours next(kCells);
+    for (int cell = 0; cell < kCells; ++cell) {
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            next[cell][d] = neighbour(cell, kDirections[d]);
+        }
+    }
+    return next;
+}
+
+int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
+              Walk& walk, bool with_from) {
+    walk.distance.assign(kCells, kUnreached);
+    if (with_from) {
+        walk.from.assign(kCells, kOffBoard);
+    }
+    walk.queue.assign(1, start);
+    walk.distance[start] = 0;
+    int lowest = start;
+    for (std::size_t head = 0; head < walk.queue.size(); ++head) {
+        const int cell = walk.queue[head];
+        lowest = std::min(lowest, cell);
+        for (int step : next[cell]) {
+            if (step != kOffBoard && occupied[step] == 0 && walk.distance[step] == kUnreached) {
+                walk.distance[step] = walk.distance[cell] + 1;
+                if (with_from) {
+                    walk.from[step] = cell;
+                }
+                walk.queue.push_back(step);
+            }
+        }
+    }
+    return lowest;
+}
+
+std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
+                         int from, int to) {
+    Walk walk;
+    walk_from(occupied, next, from, walk, true);
+    std::string letters;
+    for (int cell = to; cell != from; cell = walk.from[cell]) {
+        const int back = walk.from[cell];
+        for (const Direction& direction : kDirections) {
+            if (neighbour(back, direction) == cell) {
+                letters += direction.walk;
+            }
+        }
+    }
+    std::reverse(letters.begin(), letters.end());
+    return letters;
 }
 
 bool is_open(const Walls& walls, int cell) {

@@ -2,6 +2,9 @@
 // stands from each target in pushes.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board.h"
@@ -15,6 +18,17 @@ constexpr int kUnreached = -1;  // a distance that no sequence of pushes achieve
 using Walls = std::vector<bool>;
 
 Walls walls_of(const Board& board);
+
+// The smallest rectangle holding every cell that is not floor, in rows and columns; empty
+// (bottom above top) on a board of floor only.
+struct Bounds {
+    int top = kRows;
+    int bottom = -1;
+    int left = kCols;
+    int right = -1;
+};
+
+Bounds drawn_bounds(const Board& board);
 
 // The indices of the cells holding a code, in reading order.
 std::vector<int> cells_with(const Board& board, int code);
@@ -34,6 +48,29 @@ bool is_open(const Walls& walls, int cell);
 // For every cell, the pushes that bring a box from it onto the target with no other box in the
 // way, the man always free to walk behind it; kUnreached where no pushes do.
 std::vector<int> push_distances(const Walls& walls, int target);
+
+// For every cell, its neighbour in each of kDirections, or kOffBoard.
+using Neighbours = std::vector<std::array<int, 4>>;
+
+Neighbours neighbours_of_cells();
+
+// The man's walk over the cells that an occupancy grid leaves free (0 there): the distance of
+// every cell from the start (kUnreached where he cannot go), each cell's predecessor when asked
+// for, and the cells in the order reached.
+struct Walk {
+    std::vector<int> distance;
+    std::vector<int> from;
+    std::vector<int> queue;
+};
+
+// Fills the walk from a free cell; returns the lowest cell reached, the name of the man's area.
+int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
+              Walk& walk, bool with_from);
+
+// The man's shortest walk between two cells of one area, as walking letters of the move
+// notation.
+std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
+                         int from, int to);
 
 // One flag per cell: true where a box could still be pushed onto some target.
 std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets);

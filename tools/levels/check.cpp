@@ -75,20 +75,9 @@ void check_boxes(const Walls& walls, const std::vector<int>& boxes, const std::v
 
 // The width and height of the smallest rectangle holding every cell that is not floor.
 std::string size_of(const Board& board) {
-    int top = kRows;
-    int bottom = -1;
-    int left = kCols;
-    int right = -1;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (code_at(board, cell) != kFloor) {
-            top = std::min(top, row_of(cell));
-            bottom = std::max(bottom, row_of(cell));
-            left = std::min(left, col_of(cell));
-            right = std::max(right, col_of(cell));
-        }
-    }
-    return std::to_string(std::max(0, right - left + 1)) + "x" +
-           std::to_string(std::max(0, bottom - top + 1));
+    const Bounds bounds = drawn_bounds(board);
+    return std::to_string(std::max(0, bounds.right - bounds.left + 1)) + "x" +
+           std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
 }
 
 std::string summary(const Board& board) {

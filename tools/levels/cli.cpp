@@ -1,6 +1,7 @@
 // Parses the level tool's command line and runs the chosen subcommand.
 #include "cli.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "check.h"
 #include "convert.h"
 #include "game_file.h"
+#include "generator.h"
 #include "solver.h"
 #include "source.h"
 #include "use.h"
@@ -34,6 +36,8 @@ constexpr const char* kSynopsis[] = {
     "check FILE",
     "solve [--max-states N] [--max-seconds S]\n"
     "                       [--max-memory M] FILE [LEVEL]",
+    "generate [--boxes N] [--seed S] [--max-states N] [--max-seconds S]\n"
+    "                       [--max-memory M] ROOM",
     "use COLLECTION [--from N]",
     "reset",
     "--help",
@@ -79,6 +83,14 @@ std::string usage_text() {
            std::to_string(defaults.max_megabytes) +
            " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
            " MiB.\n"
+           "generate places boxes (as many as ROOM has targets, or N) and the man in ROOM, a\n"
+           "         source of walls, floor and targets only, at the start farthest from solved\n"
+           "         in pushes with no box and not the man on a target, proven by a search of\n"
+           "         every position backwards from the solved ones. Of equally far starts it\n"
+           "         keeps those whose solution turns most often to another box, and the seed\n"
+           "         S (default 0) picks among them. It prints the level, a blank line, its\n"
+           "         solution with the fewest pushes and 'moves: M pushes: P box changes: C'.\n"
+           "         Its limits are solve's.\n"
            "use      writes the player's level file,\n"
            "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
            LEVEL_FILE + ",\n" +
@@ -93,8 +105,8 @@ std::string usage_text() {
            "         again.\n"
            "\n"
            "exit status: 0 success, 1 a fault in the input or fewer than ten levels to\n"
-           "use, 2 no solution, 3 the solver gave up at its state, time or memory limit,\n"
-           "64 a malformed command line.\n";
+           "use, 2 no solution (generate: no start fits), 3 the search gave up at its\n"
+           "state, time or memory limit, 64 a malformed command line.\n";
 }
 
 int usage_error(const std::string& message, std::ostream& err) {
@@ -138,24 +150,37 @@ bool parse_seconds(const std::string& text, double& value) {
     return !text.empty() && *end == '\0' && value > 0;
 }
 
+// Reads the limit option at args[i] and its value, stepping i over the value; true when
+// args[i] is a limit option, with what is wrong with its value in problem.
+bool parse_limit(const std::vector<std::string>& args, std::size_t& i, SolveLimits& limits,
+                 std::string& problem) {
+    const bool has_value = i + 1 < args.size();
+    if (args[i] == "--max-states") {
+        if (!has_value || !parse_count(args[++i], limits.max_states)) {
+            problem = "--max-states needs a whole number above 0";
+        }
+    } else if (args[i] == "--max-memory") {
+        if (!has_value || !parse_count(args[++i], limits.max_megabytes)) {
+            problem = "--max-memory needs a whole number of MiB above 0";
+        }
+    } else if (args[i] == "--max-seconds") {
+        if (!has_value || !parse_seconds(args[++i], limits.max_seconds)) {
+            problem = "--max-seconds needs a number above 0";
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Reads the options and operands; returns an empty string or what is wrong with them.
 std::string parse_solve(const std::vector<std::string>& args, SolveArgs& parsed) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool has_value = i + 1 < args.size();
-        if (args[i] == "--max-states") {
-            if (!has_value || !parse_count(args[++i], parsed.limits.max_states)) {
-                return "--max-states needs a whole number above 0";
-            }
-        } else if (args[i] == "--max-memory") {
-            if (!has_value || !parse_count(args[++i], parsed.limits.max_megabytes)) {
-                return "--max-memory needs a whole number of MiB above 0";
-            }
-        } else if (args[i] == "--max-seconds") {
-            if (!has_value || !parse_seconds(args[++i], parsed.limits.max_seconds)) {
-                return "--max-seconds needs a number above 0";
-            }
-        } else {
+        std::string problem;
+        if (!parse_limit(args, i, parsed.limits, problem)) {
             parsed.operands.push_back(args[i]);
+        } else if (!problem.empty()) {
+            return problem;
         }
     }
     if (parsed.operands.empty() || parsed.operands.size() > 2) {
@@ -213,10 +238,23 @@ SourceLevel solve_input(const std::vector<std::string>& operands) {
     return collection_level(operands);
 }
 
+// Says which limit stopped a search of the subcommand after storing some states.
+int report_gave_up(const std::string& command, SolveOutcome outcome, long states,
+                   const SolveLimits& limits, std::ostream& err) {
+    err << command << ": gave up after " << states << " states: the ";
+    if (outcome == SolveOutcome::kStateLimit) {
+        err << "state limit (--max-states " << limits.max_states;
+    } else if (outcome == SolveOutcome::kTimeLimit) {
+        err << "time limit (--max-seconds " << limits.max_seconds;
+    } else {
+        err << "memory limit (--max-memory " << limits.max_megabytes;
+    }
+    err << ") was reached\n";
+    return kExitGaveUp;
+}
+
 int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostream& out,
                    std::ostream& err) {
-    const std::string gave_up =
-        "solve: gave up after " + std::to_string(result.states) + " states: the ";
     switch (result.outcome) {
         case SolveOutcome::kSolved:
             out << result.moves << "\nmoves: " << result.moves.size()
@@ -225,20 +263,17 @@ int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostrea
         case SolveOutcome::kNoSolution:
             out << "no solution\n";
             return kExitNoSolution;
-        case SolveOutcome::kStateLimit:
-            err << gave_up << "state limit (--max-states " << args.limits.max_states
-                << ") was reached\n";
-            return kExitGaveUp;
-        case SolveOutcome::kTimeLimit:
-            err << gave_up << "time limit (--max-seconds " << args.limits.max_seconds
-                << ") was reached\n";
-            return kExitGaveUp;
-        case SolveOutcome::kMemoryLimit:
-            err << gave_up << "memory limit (--max-memory " << args.limits.max_megabytes
-                << ") was reached\n";
-            return kExitGaveUp;
+        default:
+            return report_gave_up("solve", result.outcome, result.states, args.limits, err);
     }
-    return kExitGaveUp;
+}
+
+// Prints the errors of an input, one a line; true when there are any.
+bool print_errors(const std::vector<std::string>& errors, std::ostream& err) {
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    return !errors.empty();
 }
 
 int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -253,13 +288,86 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
         level.errors.push_back(parsed.operands[0] + ": the level needs exactly one man, it has " +
                                std::to_string(men));
     }
-    for (const std::string& error : level.errors) {
-        err << error << "\n";
-    }
-    if (!level.errors.empty()) {
+    if (print_errors(level.errors, err)) {
         return 1;
     }
     return report_outcome(solve(level.board, parsed.limits), parsed, out, err);
+}
+
+// The generate subcommand's command line: its request and the room.
+struct GenerateArgs {
+    GenerateRequest request;
+    std::string room;
+};
+
+// A whole number from 0 written in decimal digits only, within 64 bits.
+bool parse_seed(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 19 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    value = std::stoull(text);
+    return true;
+}
+
+std::string parse_generate(const std::vector<std::string>& args, GenerateArgs& parsed) {
+    std::vector<std::string> operands;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool has_value = i + 1 < args.size();
+        long boxes = 0;
+        std::string problem;
+        if (parse_limit(args, i, parsed.request.limits, problem)) {
+            if (!problem.empty()) {
+                return problem;
+            }
+        } else if (args[i] == "--boxes") {
+            if (!has_value || !parse_count(args[++i], boxes)) {
+                return "--boxes needs a whole number above 0";
+            }
+            parsed.request.boxes = static_cast<int>(boxes);
+        } else if (args[i] == "--seed") {
+            if (!has_value || !parse_seed(args[++i], parsed.request.seed)) {
+                return "--seed needs a whole number from 0";
+            }
+        } else {
+            operands.push_back(args[i]);
+        }
+    }
+    if (operands.size() != 1) {
+        return "generate needs exactly one room";
+    }
+    parsed.room = operands[0];
+    return "";
+}
+
+int run_generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    GenerateArgs parsed;
+    const std::string problem = parse_generate(args, parsed);
+    if (!problem.empty()) {
+        return usage_error(problem, err);
+    }
+    SourceLevel room = collection_level({parsed.room});
+    if (room.errors.empty()) {
+        const std::string fault = room_fault(room.board, parsed.request.boxes);
+        if (!fault.empty()) {
+            room.errors.push_back(parsed.room + ": " + fault);
+        }
+    }
+    if (print_errors(room.errors, err)) {
+        return 1;
+    }
+    const Generated made = generate(room.board, parsed.request);
+    if (made.outcome == SolveOutcome::kNoSolution) {
+        err << "generate: no start in the room keeps every box and the man off the targets\n";
+        return kExitNoSolution;
+    }
+    if (made.outcome != SolveOutcome::kSolved) {
+        return report_gave_up("generate", made.outcome, made.states, parsed.request.limits, err);
+    }
+    out << draw_level(made.level) << "\n"
+        << made.moves << "\nmoves: " << made.moves.size() << " pushes: " << made.pushes
+        << " box changes: " << made.box_changes << "\n";
+    return 0;
 }
 
 int run_use(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -307,6 +415,9 @@ int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "solve") {
         return run_solve(rest, out, err);
+    }
+    if (command == "generate") {
+        return run_generate(rest, out, err);
     }
     if (command == "use") {
         return run_use(rest, out, err);

@@ -7,8 +7,8 @@
 
 namespace levels {
 
-constexpr int kExitNoSolution = 2;  // solve: the level cannot be won
-constexpr int kExitGaveUp = 3;      // solve: the state or time limit was reached first
+constexpr int kExitNoSolution = 2;  // solve: the level cannot be won; generate: no start fits
+constexpr int kExitGaveUp = 3;      // solve, generate: a state, time or memory limit came first
 constexpr int kExitUsage = 64;      // the command line was malformed
 
 // Runs the tool on its arguments (without the program name) and returns the exit status.

@@ -1,6 +1,6 @@
 // A* search over pushes: positions are the boxes and the man's reachable area, the heuristic is
-// the cheapest matching of boxes to targets by push distance, and dead cells and 2x2 blocks of
-// boxes and walls are pruned.
+// the cheapest matching of boxes to targets by push distance, and dead cells, 2x2 blocks of
+// boxes and walls and boxes frozen off their targets are pruned.
 #include "solver.h"
 
 #include <algorithm>
@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "analysis.h"
+#include "position_table.h"
 
 namespace levels {
 namespace {
 
-constexpr int kInfinite = 1 << 20;                          // the cost of an impossible matching
-constexpr int kNoBound = std::numeric_limits<int>::max();   // above every reduced cost
-constexpr int kNoParent = -1;                               // the parent of the starting position
-constexpr int kClockInterval = 1024;                        // expansions between looks at the clock
-constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator's step
-constexpr std::size_t kFirstSlots = 1 << 16;                // first size of the position table
+constexpr int kInfinite = 1 << 20;                         // the cost of an impossible matching
+constexpr int kNoBound = std::numeric_limits<int>::max();  // above every reduced cost
+constexpr int kNoParent = -1;                              // the parent of the starting position
+constexpr int kClockInterval = 1024;                       // steps between looks at the clock
 constexpr std::uint8_t kBoxMark = 1;   // a cell of the occupancy grid holding a box
 constexpr std::uint8_t kWallMark = 2;  // a cell of the occupancy grid holding a wall
 constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
@@ -31,19 +30,16 @@ struct Puzzle {
     std::vector<bool> is_target;
     std::vector<bool> live;
     std::vector<std::uint8_t> wall_marks;    // kWallMark at walls, 0 elsewhere
-    std::vector<std::array<int, 4>> next;    // [cell][direction]: the neighbour
+    Neighbours next;                         // [cell][direction]: the neighbour
     std::vector<std::vector<int>> distance;  // [target][cell]
-    std::vector<std::uint64_t> box_keys;     // a random key per cell for a box there
-    std::vector<std::uint64_t> man_keys;     // a random key per cell for the man's area
 };
 
-// A position reached by the search and the push that reached it.
+// A position reached by the search (numbered as in the position table) and the push that
+// reached it.
 struct Node {
     std::int32_t parent;
     std::uint32_t moves;
-    std::uint64_t hash;
-    std::uint16_t man;   // the man's cell: where the pushed box stood, or his start
-    std::uint16_t area;  // the lowest cell the man can reach: his part of the position
+    std::uint16_t man;  // the man's cell: where the pushed box stood, or his start
     std::uint16_t pushes;
     std::uint16_t heuristic;  // the matching cost of its boxes
     std::uint8_t direction;   // the push, as an index into kDirections
@@ -71,9 +67,12 @@ struct LaterEntry {
     }
 };
 
-// A candidate position: the sorted boxes and the man's area, with the way there.
+// A candidate position: the sorted boxes and the man's area (its lowest cell), with the way
+// there.
 struct Candidate {
     std::vector<std::uint16_t> boxes;
+    int area;
+    std::uint64_t hash;
     Node node;
 };
 
@@ -85,32 +84,20 @@ struct Matching {
     std::vector<bool> used;
 };
 
-// The whole search: stored positions, their boxes, an open-addressed table and the open list (a
-// heap ordered by LaterEntry, its top at the front).
+// The whole search: the stored positions, a node for each and the open list (a heap ordered by
+// LaterEntry, its top at the front).
 struct Search {
     Puzzle puzzle;
-    int box_count = 0;
+    PositionTable table;
     std::vector<Node> nodes;
-    std::vector<std::uint16_t> boxes;  // box_count cells per node
-    std::vector<std::int32_t> slots;   // node indices, -1 for an empty slot
     std::vector<Entry> open;
     std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
-    std::vector<int> walk;               // the man's walking distances, kUnreached outside
-    std::vector<int> area_walk;          // the same after a candidate push
-    std::vector<int> queue;              // the cells waiting in a walk
+    Walk walk;                           // the man's walk in the position at hand
+    Walk area_walk;                      // the same after a candidate push
     Matching matching;
     SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
     std::size_t peak_bytes = 0;                        // the most the four tables have held
 };
-
-// The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
-std::uint64_t next_key(std::uint64_t& state) {
-    state += kHashSeed;
-    std::uint64_t z = state;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-}
 
 Puzzle make_puzzle(const Board& board) {
     Puzzle puzzle;
@@ -124,16 +111,8 @@ Puzzle make_puzzle(const Board& board) {
     puzzle.live = live_cells(walls, puzzle.targets);
     for (int cell = 0; cell < kCells; ++cell) {
         puzzle.wall_marks.push_back(walls[cell] ? kWallMark : 0);
-        puzzle.next.emplace_back();
-        for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            puzzle.next.back()[d] = neighbour(cell, kDirections[d]);
-        }
     }
-    std::uint64_t state = 0;
-    for (int cell = 0; cell < kCells; ++cell) {
-        puzzle.box_keys.push_back(next_key(state));
-        puzzle.man_keys.push_back(next_key(state));
-    }
+    puzzle.next = neighbours_of_cells();
     return puzzle;
 }
 
@@ -232,68 +211,52 @@ bool frozen_square(const Search& search, int cell) {
     return false;
 }
 
-// Walks from a cell over free cells; fills the distances (and, when given, each cell's
-// predecessor) and returns the lowest cell reached.
-int flood(Search& search, int start, std::vector<int>& distance, std::vector<int>* from) {
-    std::fill(distance.begin(), distance.end(), kUnreached);
-    std::vector<int>& queue = search.queue;
-    queue.assign(1, start);
-    distance[start] = 0;
-    int lowest = start;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int cell = queue[head];
-        lowest = std::min(lowest, cell);
-        for (int next : search.puzzle.next[cell]) {
-            if (!blocked(search, next) && distance[next] == kUnreached) {
-                distance[next] = distance[cell] + 1;
-                if (from != nullptr) {
-                    (*from)[next] = cell;
-                }
-                queue.push_back(next);
-            }
+bool frozen_box(Search& search, int cell, int& stranded);
+
+// True when a box cannot move along the axis of a pair of opposite directions: a wall, or a box
+// that is being checked, stands on one side; both sides are dead cells; or a box on one side is
+// frozen itself.
+bool axis_blocked(Search& search, int cell, int first, int second, int& stranded) {
+    const int sides[2] = {search.puzzle.next[cell][first], search.puzzle.next[cell][second]};
+    for (int side : sides) {
+        if (side == kOffBoard || search.occupied[side] == kWallMark) {
+            return true;
         }
     }
-    return lowest;
-}
-
-std::uint64_t hash_of(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int area) {
-    std::uint64_t hash = puzzle.man_keys[area];
-    for (std::uint16_t box : boxes) {
-        hash ^= puzzle.box_keys[box];
+    if (!search.puzzle.live[sides[0]] && !search.puzzle.live[sides[1]]) {
+        return true;
     }
-    return hash;
-}
-
-const std::uint16_t* boxes_of(const Search& search, int node) {
-    return search.boxes.data() + static_cast<std::size_t>(node) * search.box_count;
-}
-
-bool same_position(const Search& search, int node, const Candidate& candidate) {
-    const Node& stored = search.nodes[node];
-    return stored.hash == candidate.node.hash && stored.area == candidate.node.area &&
-           std::equal(candidate.boxes.begin(), candidate.boxes.end(), boxes_of(search, node));
-}
-
-// The slot that holds the candidate's position, or the empty slot where it belongs.
-std::size_t find_slot(const Search& search, const Candidate& candidate) {
-    const std::size_t mask = search.slots.size() - 1;
-    std::size_t slot = candidate.node.hash & mask;
-    while (search.slots[slot] >= 0 && !same_position(search, search.slots[slot], candidate)) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
-}
-
-void grow_table(Search& search) {
-    search.slots.assign(search.slots.size() * 2, -1);
-    const std::size_t mask = search.slots.size() - 1;
-    for (std::size_t node = 0; node < search.nodes.size(); ++node) {
-        std::size_t slot = search.nodes[node].hash & mask;
-        while (search.slots[slot] >= 0) {
-            slot = (slot + 1) & mask;
+    for (int side : sides) {
+        if (search.occupied[side] == kBoxMark && frozen_box(search, side, stranded)) {
+            return true;
         }
-        search.slots[slot] = static_cast<std::int32_t>(node);
     }
+    return false;
+}
+
+// True when the box at cell can never move again along either axis, given that the boxes being
+// checked stay where they stand; counts the frozen boxes off their targets into stranded.
+bool frozen_box(Search& search, int cell, int& stranded) {
+    search.occupied[cell] = kWallMark;
+    int found = 0;
+    const bool frozen =
+        axis_blocked(search, cell, 0, 1, found) && axis_blocked(search, cell, 2, 3, found);
+    search.occupied[cell] = kBoxMark;
+    if (frozen) {
+        stranded += found + (search.puzzle.is_target[cell] ? 0 : 1);
+    }
+    return frozen;
+}
+
+// True when the box just pushed to cell is frozen together with a box off its target.
+bool freeze_deadlock(Search& search, int cell) {
+    int stranded = 0;
+    return frozen_box(search, cell, stranded) && stranded > 0;
+}
+
+// Walks from a cell over free cells; returns the lowest cell reached.
+int flood(Search& search, int start, Walk& walk) {
+    return walk_from(search.occupied, search.puzzle.next, start, walk, false);
 }
 
 void open_node(Search& search, int node) {
@@ -310,37 +273,18 @@ Entry take_open(Search& search) {
     return entry;
 }
 
-template <typename T>
-std::size_t bytes_of(const std::vector<T>& table) {
-    return table.capacity() * sizeof(T);
-}
-
-// The bytes a table would take anew to hold `more` items beyond its size: growing allocates the
-// new block while the old one is still held.
-template <typename T>
-std::size_t growth_of(const std::vector<T>& table, std::size_t more) {
-    if (table.size() + more <= table.capacity()) {
-        return 0;
-    }
-    return (table.size() + std::max(table.size(), more)) * sizeof(T);
-}
-
 std::size_t held_bytes(const Search& search) {
-    return bytes_of(search.nodes) + bytes_of(search.boxes) + bytes_of(search.slots) +
-           bytes_of(search.open);
+    return table_bytes(search.table) + bytes_of(search.nodes) + bytes_of(search.open);
 }
 
-// Whether one more open entry, and with a new position its node, boxes and a doubled table,
-// keep the four tables within the limit while they grow.
+// Whether one more open entry, and with a new position its node and its place in the position
+// table, keep the tables within the limit while they grow.
 bool room_for(const Search& search, bool new_position, const SolveLimits& limits) {
     std::size_t needed = held_bytes(search) + growth_of(search.open, 1);
     if (new_position) {
-        needed += growth_of(search.nodes, 1) + growth_of(search.boxes, search.box_count);
-        if ((search.nodes.size() + 1) * 2 > search.slots.size()) {
-            needed += 2 * bytes_of(search.slots);
-        }
+        needed += growth_of(search.nodes, 1) + table_growth(search.table);
     }
-    return needed <= static_cast<std::size_t>(limits.max_megabytes) * kBytesPerMegabyte;
+    return needed <= limit_bytes(limits);
 }
 
 // Stops the search at a limit; always false, for the callers to return.
@@ -353,9 +297,11 @@ bool stop_at(Search& search, SolveOutcome limit) {
 // only for a new position, which is dropped when its boxes can never all reach targets.
 // False when the state or memory limit is hit.
 bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
-    const std::size_t slot = find_slot(search, candidate);
-    if (search.slots[slot] >= 0) {
-        Node& known = search.nodes[search.slots[slot]];
+    PositionTable& table = search.table;
+    const std::size_t slot =
+        find_slot(table, candidate.boxes.data(), candidate.area, candidate.hash);
+    if (table.slots[slot] != kNoPosition) {
+        Node& known = search.nodes[table.slots[slot]];
         const bool better =
             candidate.node.pushes < known.pushes ||
             (candidate.node.pushes == known.pushes && candidate.node.moves < known.moves);
@@ -365,7 +311,7 @@ bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
             }
             candidate.node.heuristic = known.heuristic;
             known = candidate.node;
-            open_node(search, search.slots[slot]);
+            open_node(search, table.slots[slot]);
         }
         return true;
     }
@@ -380,27 +326,22 @@ bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
         return stop_at(search, SolveOutcome::kMemoryLimit);
     }
     candidate.node.heuristic = static_cast<std::uint16_t>(heuristic);
-    const int node = static_cast<int>(search.nodes.size());
     search.nodes.push_back(candidate.node);
-    search.boxes.insert(search.boxes.end(), candidate.boxes.begin(), candidate.boxes.end());
-    search.slots[slot] = node;
-    open_node(search, node);
-    if (search.nodes.size() * 2 > search.slots.size()) {
-        grow_table(search);
-    }
+    open_node(search,
+              add_position(table, slot, candidate.boxes.data(), candidate.area, candidate.hash));
     search.peak_bytes = std::max(search.peak_bytes, held_bytes(search));
     return true;
 }
 
 bool solved(const Search& search, int node) {
-    const std::uint16_t* boxes = boxes_of(search, node);
-    return std::all_of(boxes, boxes + search.box_count,
+    const std::uint16_t* boxes = boxes_of(search.table, node);
+    return std::all_of(boxes, boxes + search.table.box_count,
                        [&](std::uint16_t box) { return search.puzzle.is_target[box]; });
 }
 
 void place_boxes(Search& search, const std::uint16_t* boxes) {
     search.occupied = search.puzzle.wall_marks;
-    for (int i = 0; i < search.box_count; ++i) {
+    for (int i = 0; i < search.table.box_count; ++i) {
         search.occupied[boxes[i]] = kBoxMark;
     }
 }
@@ -409,32 +350,31 @@ void place_boxes(Search& search, const std::uint16_t* boxes) {
 // and leaves no dead box; the man walks there from where he stands.
 bool push_candidate(Search& search, int parent, int index, int direction, Candidate& out) {
     const Direction& step = kDirections[direction];
-    const std::uint16_t* boxes = boxes_of(search, parent);
+    const std::uint16_t* boxes = boxes_of(search.table, parent);
     const int box = boxes[index];
     const int behind = behind_of(box, step);
     const int ahead = neighbour(box, step);
-    if (behind == kOffBoard || search.walk[behind] == kUnreached || blocked(search, ahead) ||
-        !search.puzzle.live[ahead]) {
+    if (behind == kOffBoard || search.walk.distance[behind] == kUnreached ||
+        blocked(search, ahead) || !search.puzzle.live[ahead]) {
         return false;
     }
     search.occupied[box] = 0;
     search.occupied[ahead] = kBoxMark;
-    const bool possible = !frozen_square(search, ahead);
+    const bool possible = !frozen_square(search, ahead) && !freeze_deadlock(search, ahead);
     if (possible) {
-        out.boxes.assign(boxes, boxes + search.box_count);
+        out.boxes.assign(boxes, boxes + search.table.box_count);
         out.boxes[index] = static_cast<std::uint16_t>(ahead);
         std::sort(out.boxes.begin(), out.boxes.end());
         const Node& from = search.nodes[parent];
+        out.area = flood(search, box, search.area_walk);
+        out.hash = hash_of(search.table, out.boxes.data(), out.area);
         out.node = {parent,
-                    static_cast<std::uint32_t>(from.moves + search.walk[behind] + 1),
-                    0,
+                    static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
                     static_cast<std::uint16_t>(box),
-                    static_cast<std::uint16_t>(flood(search, box, search.area_walk, nullptr)),
                     static_cast<std::uint16_t>(from.pushes + 1),
                     0,
                     static_cast<std::uint8_t>(direction),
                     false};
-        out.node.hash = hash_of(search.puzzle, out.boxes, out.node.area);
     }
     search.occupied[ahead] = 0;
     search.occupied[box] = kBoxMark;
@@ -443,10 +383,10 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
 
 // Offers every push from a position; false when a limit is hit.
 bool expand(Search& search, int node, const SolveLimits& limits) {
-    place_boxes(search, boxes_of(search, node));
-    flood(search, search.nodes[node].man, search.walk, nullptr);
+    place_boxes(search, boxes_of(search.table, node));
+    flood(search, search.nodes[node].man, search.walk);
     Candidate candidate;
-    for (int index = 0; index < search.box_count; ++index) {
+    for (int index = 0; index < search.table.box_count; ++index) {
         for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
             if (push_candidate(search, node, index, direction, candidate) &&
                 !offer(search, candidate, limits)) {
@@ -457,24 +397,6 @@ bool expand(Search& search, int node, const SolveLimits& limits) {
     return true;
 }
 
-// The man's walk between two cells around the boxes now placed, as walking letters.
-std::string walk_letters(Search& search, int from, int to) {
-    std::vector<int> distance(kCells);
-    std::vector<int> previous(kCells, kOffBoard);
-    flood(search, from, distance, &previous);
-    std::string letters;
-    for (int cell = to; cell != from; cell = previous[cell]) {
-        const int back = previous[cell];
-        for (const Direction& direction : kDirections) {
-            if (neighbour(back, direction) == cell) {
-                letters += direction.walk;
-            }
-        }
-    }
-    std::reverse(letters.begin(), letters.end());
-    return letters;
-}
-
 // Replays the chain of pushes from the start to a solved node, writing the walks between them.
 std::string solution_moves(Search& search, int goal) {
     std::vector<int> chain;
@@ -483,13 +405,13 @@ std::string solution_moves(Search& search, int goal) {
         chain.push_back(node);
     }
     std::reverse(chain.begin(), chain.end());
-    place_boxes(search, boxes_of(search, 0));
+    place_boxes(search, boxes_of(search.table, 0));
     int man = search.nodes[0].man;
     std::string moves;
     for (int node : chain) {
         const Node& push = search.nodes[node];
         const Direction& step = kDirections[push.direction];
-        moves += walk_letters(search, man, behind_of(push.man, step));
+        moves += walk_letters(search.occupied, search.puzzle.next, man, behind_of(push.man, step));
         moves += step.push;
         search.occupied[push.man] = 0;
         search.occupied[neighbour(push.man, step)] = kBoxMark;
@@ -504,26 +426,16 @@ bool start(Search& search, const Board& board, const SolveLimits& limits) {
     const std::vector<int> boxes = cells_with(board, kBox);
     // The game places the man at the last man cell it reads, as check and the replay do.
     const int man = cells_with(board, kMan).back();
-    search.box_count = static_cast<int>(boxes.size());
-    search.walk.assign(kCells, kUnreached);
-    search.area_walk.assign(kCells, kUnreached);
-    search.slots.assign(kFirstSlots, -1);
+    search.table = make_table(static_cast<int>(boxes.size()));
     Candidate candidate;
     candidate.boxes.assign(boxes.begin(), boxes.end());
     place_boxes(search, candidate.boxes.data());
     if (boxes.size() > search.puzzle.targets.size()) {
         return false;
     }
-    const int area = flood(search, man, search.walk, nullptr);
-    candidate.node = {kNoParent,
-                      0,
-                      hash_of(search.puzzle, candidate.boxes, area),
-                      static_cast<std::uint16_t>(man),
-                      static_cast<std::uint16_t>(area),
-                      0,
-                      0,
-                      0,
-                      false};
+    candidate.area = flood(search, man, search.walk);
+    candidate.hash = hash_of(search.table, candidate.boxes.data(), candidate.area);
+    candidate.node = {kNoParent, 0, static_cast<std::uint16_t>(man), 0, 0, 0, false};
     SolveLimits first = limits;
     first.max_states = 1;
     offer(search, candidate, first);
@@ -541,16 +453,29 @@ SolveResult ended(const Search& search, SolveOutcome outcome) {
 
 }  // namespace
 
+std::size_t limit_bytes(const SolveLimits& limits) {
+    return static_cast<std::size_t>(limits.max_megabytes) * kBytesPerMegabyte;
+}
+
+Deadline deadline_of(const SolveLimits& limits) {
+    const auto span = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(limits.max_seconds));
+    return {std::chrono::steady_clock::now() + span, 0};
+}
+
+bool passed(Deadline& deadline) {
+    return deadline.steps++ % kClockInterval == 0 && std::chrono::steady_clock::now() > deadline.at;
+}
+
 SolveResult solve(const Board& board, const SolveLimits& limits) {
     Search search;
     search.puzzle = make_puzzle(board);
     if (!start(search, board, limits)) {
         return ended(search, search.stopped);
     }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(limits.max_seconds);
-    for (long expansions = 0; !search.open.empty(); ++expansions) {
-        if (expansions % kClockInterval == 0 && std::chrono::steady_clock::now() > deadline) {
+    Deadline deadline = deadline_of(limits);
+    while (!search.open.empty()) {
+        if (passed(deadline)) {
             return ended(search, SolveOutcome::kTimeLimit);
         }
         const Entry entry = take_open(search);

@@ -1,6 +1,7 @@
 // The push-optimal solver: the fewest pushes that put every box of a level on a target.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -16,6 +17,20 @@ struct SolveLimits {
     double max_seconds = 60.0;
     long max_megabytes = 1024;
 };
+
+// The limit on the tables' memory in bytes.
+std::size_t limit_bytes(const SolveLimits& limits);
+
+// The time limit of a search, measured from its start, and the steps taken since.
+struct Deadline {
+    std::chrono::steady_clock::time_point at;
+    long steps = 0;
+};
+
+Deadline deadline_of(const SolveLimits& limits);
+
+// Counts a step; true once the time is up, looking at the clock only every so many steps.
+bool passed(Deadline& deadline);
 
 enum class SolveOutcome { kSolved, kNoSolution, kStateLimit, kTimeLimit, kMemoryLimit };
 

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "analysis.h"
+
 namespace levels {
 namespace {
 
@@ -397,6 +399,24 @@ std::vector<std::string> storing_errors(const SourceLevel& level) {
         }
     }
     return errors;
+}
+
+Contents contents_at(const Board& board, int row, int col) {
+    const int code = board.code[row][col];
+    const bool below = board.target_below[row][col];
+    return {code == kWall, code == kBox, code == kTarget || below, code == kMan};
+}
+
+std::string draw_level(const Board& board) {
+    const Bounds bounds = drawn_bounds(board);
+    std::vector<std::vector<Contents>> rows;
+    for (int row = bounds.top; row <= bounds.bottom; ++row) {
+        std::vector<Contents>& line = rows.emplace_back();
+        for (int col = bounds.left; col <= bounds.right; ++col) {
+            line.push_back(contents_at(board, row, col));
+        }
+    }
+    return write_notation(rows);
 }
 
 }  // namespace levels

@@ -97,4 +97,10 @@ int stored_code(const Contents& contents);
 // The errors that keep the level out of the game's file: its own, and every cell it cannot hold.
 std::vector<std::string> storing_errors(const SourceLevel& level);
 
+// What stands on a cell of the board.
+Contents contents_at(const Board& board, int row, int col);
+
+// The board in the notation, cut to the bounding box of the cells that are not floor.
+std::string draw_level(const Board& board);
+
 }  // namespace levels

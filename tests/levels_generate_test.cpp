@@ -1,0 +1,260 @@
+// Tests of levels generate: on small rooms no start is farther than the one it makes and its
+// solution is push-optimal, the seed decides among equal starts, its limits end it as solve's
+// do, and the faults of a room are reported.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "analysis.h"
+#include "exhaustive.h"
+#include "generator.h"
+#include "levels_support.h"
+#include "replay.h"
+#include "solver.h"
+#include "source.h"
+
+namespace levels_test {
+namespace {
+
+constexpr std::size_t kExhaustiveBound = 100000;
+
+// A small room and the boxes to place in it.
+struct RoomCase {
+    const char* name;
+    const char* room;
+    int boxes;
+};
+
+const RoomCase kRooms[] = {
+    {"one_box_round_a_pillar",
+     "#######\n"
+     "#  .  #\n"
+     "# ### #\n"
+     "#     #\n"
+     "#######\n",
+     1},
+    {"two_boxes_in_an_open_room",
+     "######\n"
+     "#    #\n"
+     "# .. #\n"
+     "#    #\n"
+     "#    #\n"
+     "######\n",
+     2},
+    {"one_box_of_three_targets",
+     "#######\n"
+     "#. . .#\n"
+     "#     #\n"
+     "#######\n",
+     1},
+    {"three_boxes",
+     "######\n"
+     "#  . #\n"
+     "# .. #\n"
+     "#    #\n"
+     "#    #\n"
+     "######\n",
+     3},
+};
+
+levels::Board board_of(const std::string& source) {
+    return only_level(source).board;
+}
+
+// The cells within the walls' bounding box that are plain floor: every place a box or the man
+// could start (cells outside the walls too, from where nothing is ever won).
+std::vector<int> floor_cells(const levels::Board& room) {
+    const std::vector<int> walls = levels::cells_with(room, levels::kWall);
+    int left = levels::kCols;
+    int right = 0;
+    for (int cell : walls) {
+        left = std::min(left, levels::col_of(cell));
+        right = std::max(right, levels::col_of(cell));
+    }
+    std::vector<int> cells;
+    for (int row = levels::row_of(walls.front()); row <= levels::row_of(walls.back()); ++row) {
+        for (int col = left; col <= right; ++col) {
+            if (room.code[row][col] == levels::kFloor) {
+                cells.push_back(levels::cell_index(row, col));
+            }
+        }
+    }
+    return cells;
+}
+
+// The most pushes that any start of the room needs, by the exhaustive search of every way to
+// place the boxes and the man on plain floor.
+int farthest_start(const levels::Board& room, int boxes) {
+    const std::vector<int> cells = floor_cells(room);
+    std::vector<bool> chosen(cells.size(), false);
+    std::fill(chosen.end() - boxes, chosen.end(), true);
+    int farthest = NO_PUSHES_WIN;
+    do {
+        levels::Board start = room;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (chosen[i]) {
+                start.code[levels::row_of(cells[i])][levels::col_of(cells[i])] = levels::kBox;
+            }
+        }
+        for (std::size_t man = 0; man < cells.size(); ++man) {
+            if (!chosen[man]) {
+                levels::Board with_man = start;
+                with_man.code[levels::row_of(cells[man])][levels::col_of(cells[man])] =
+                    levels::kMan;
+                farthest = std::max(farthest, fewest_pushes(with_man, kExhaustiveBound));
+            }
+        }
+    } while (std::next_permutation(chosen.begin(), chosen.end()));
+    return farthest;
+}
+
+class GenerateTest : public testing::TestWithParam<RoomCase> {};
+
+TEST_P(GenerateTest, MakesAStartAsFarAsAnyWithAnOptimalSolution) {
+    const RoomCase& c = GetParam();
+    const levels::Board room = board_of(c.room);
+    levels::GenerateRequest request;
+    request.boxes = c.boxes;
+    const levels::Generated made = levels::generate(room, request);
+    ASSERT_EQ(made.outcome, levels::SolveOutcome::kSolved);
+
+    const std::vector<int> boxes = levels::cells_with(made.level, levels::kBox);
+    const std::vector<int> men = levels::cells_with(made.level, levels::kMan);
+    EXPECT_EQ(static_cast<int>(boxes.size()), c.boxes);
+    ASSERT_EQ(men.size(), 1u);
+    for (int cell : boxes) {
+        EXPECT_EQ(levels::code_at(room, cell), levels::kFloor) << "a box on a target or a wall";
+    }
+    EXPECT_EQ(levels::code_at(room, men[0]), levels::kFloor) << "the man on a target or a wall";
+    EXPECT_EQ(levels::cells_with(made.level, levels::kTarget).size(),
+              levels::cells_with(room, levels::kTarget).size());
+
+    const levels::ReplayResult replayed = levels::replay(made.level, made.moves);
+    EXPECT_EQ(replayed.error, "");
+    EXPECT_TRUE(replayed.won);
+    EXPECT_EQ(replayed.pushes, made.pushes);
+    EXPECT_EQ(turns_to_another_box(made.level, made.moves), made.box_changes);
+    EXPECT_EQ(levels::solve(made.level, levels::SolveLimits{}).pushes, made.pushes);
+    EXPECT_EQ(fewest_pushes(made.level, kExhaustiveBound), made.pushes);
+    EXPECT_EQ(farthest_start(room, c.boxes), made.pushes);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallRooms, GenerateTest, testing::ValuesIn(kRooms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GenerateOutput, PrintsTheLevelItsSolutionAndItsCounts) {
+    const std::string path = scratch_file("room.txt", kRooms[0].room);
+    const ToolRun run = run_tool({"generate", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t blank = run.out.find("\n\n");
+    ASSERT_NE(blank, std::string::npos);
+    const levels::Board level = board_of(run.out.substr(0, blank + 1));
+    std::istringstream rest(run.out.substr(blank + 2));
+    std::string moves;
+    std::getline(rest, moves);
+    const levels::ReplayResult replayed = levels::replay(level, moves);
+    EXPECT_TRUE(replayed.won);
+    std::string counts;
+    std::getline(rest, counts);
+    EXPECT_EQ(counts, "moves: " + std::to_string(moves.size()) +
+                          " pushes: " + std::to_string(replayed.pushes) +
+                          " box changes: " + std::to_string(turns_to_another_box(level, moves)));
+    EXPECT_EQ(levels::draw_level(level) + "\n" + moves + "\n" + counts + "\n", run.out);
+}
+
+TEST(GenerateSeed, TheSameSeedGivesTheSameLevelAndSeedsPickAmongEqualStarts) {
+    const std::string path = scratch_file("room.txt", kRooms[2].room);
+    std::set<std::string> levels_made;
+    for (const char* seed : {"0", "1", "2", "3", "4", "5", "6", "7"}) {
+        const ToolRun first = run_tool({"generate", "--boxes", "1", "--seed", seed, path});
+        const ToolRun again = run_tool({"generate", "--boxes", "1", "--seed", seed, path});
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.out, again.out) << "seed " << seed;
+        levels_made.insert(first.out.substr(0, first.out.find("\n\n")));
+    }
+    EXPECT_GT(levels_made.size(), 1u);
+}
+
+// An open room of 4 targets: far too many positions to search within the limits below.
+std::string open_room() {
+    std::string room = std::string(20, '#') + "\n";
+    for (int row = 0; row < 10; ++row) {
+        room += "#" + std::string(18, row == 5 ? '.' : ' ') + "#\n";
+    }
+    room = replace_all(room, "#" + std::string(18, '.') + "#", "#    ..    ..      #");
+    return room + std::string(20, '#') + "\n";
+}
+
+TEST(GenerateLimits, EndAsSolvesDo) {
+    const std::string path = scratch_file("open.txt", open_room());
+    struct LimitCase {
+        std::vector<std::string> option;
+        levels::SolveOutcome outcome;
+        std::string limit;
+    };
+    const LimitCase cases[] = {
+        {{"--max-states", "5"}, levels::SolveOutcome::kStateLimit, "state limit (--max-states 5)"},
+        {{"--max-seconds", "0.01"},
+         levels::SolveOutcome::kTimeLimit,
+         "time limit (--max-seconds 0.01)"},
+        {{"--max-memory", "1"},
+         levels::SolveOutcome::kMemoryLimit,
+         "memory limit (--max-memory 1)"},
+    };
+    for (const LimitCase& c : cases) {
+        std::vector<std::string> args{"generate", c.option[0], c.option[1], path};
+        const ToolRun run = run_tool(args);
+        EXPECT_EQ(run.status, 3) << c.limit;
+        EXPECT_EQ(run.out, "");
+        const std::string prefix = "generate: gave up after ";
+        const std::string suffix = " states: the " + c.limit + " was reached\n";
+        ASSERT_GT(run.err.size(), prefix.size() + suffix.size()) << run.err;
+        EXPECT_EQ(run.err.substr(0, prefix.size()), prefix);
+        EXPECT_EQ(run.err.substr(run.err.size() - suffix.size()), suffix);
+    }
+    levels::GenerateRequest request;
+    request.limits.max_states = 5;
+    EXPECT_EQ(levels::generate(board_of(open_room()), request).states, 5);
+}
+
+TEST(GenerateFaults, RoomsThatCannotBeUsed) {
+    struct FaultCase {
+        const char* room;
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const FaultCase cases[] = {
+        {"#####\n#$ .#\n#####\n",
+         {},
+         "a room holds walls, floor and targets only: the generator places boxes and man"},
+        {"#####\n#@ .#\n#####\n",
+         {},
+         "a room holds walls, floor and targets only: the generator places boxes and man"},
+        {"#####\n#   #\n#####\n", {}, "the room has no targets"},
+        {"#####\n#. .#\n#####\n", {"--boxes", "3"}, "the room has 2 targets, fewer than 3 boxes"},
+        {"#####\n#  .\n#####\n", {}, "the target at row 11, column 16 is not enclosed by walls"},
+    };
+    for (const FaultCase& c : cases) {
+        const std::string path = scratch_file("fault.txt", c.room);
+        std::vector<std::string> args{"generate"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(path);
+        const ToolRun run = run_tool(args);
+        EXPECT_EQ(run.status, 1) << c.room;
+        EXPECT_EQ(run.err, path + ": " + c.message + "\n");
+    }
+    const std::string path =
+        scratch_file("dead.txt", "#######\n#     #\n# .#. #\n#     #\n#######\n");
+    const ToolRun dead = run_tool({"generate", path});
+    EXPECT_EQ(dead.status, 2);
+    EXPECT_EQ(dead.err,
+              "generate: no start in the room keeps every box and the man off the targets\n");
+    const ToolRun no_room = run_tool({"generate", "--boxes", "2"});
+    EXPECT_EQ(no_room.status, 64);
+    EXPECT_EQ(no_room.err.substr(0, no_room.err.find('\n')),
+              "pellimar-levels: generate needs exactly one room");
+}
+
+}  // namespace
+}  // namespace levels_test

@@ -1,0 +1,344 @@
+// Breadth-first search backwards from every solved position of a room: the man pulls boxes, and
+// the depth at which a position is first met is the fewest pushes that solve it.
+#include "generator.h"
+
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <vector>
+
+#include "analysis.h"
+#include "position_table.h"
+
+namespace levels {
+namespace {
+
+// The room's fixed parts and the search over its positions, numbered in the order met, so that
+// the positions of each depth follow one another.
+struct Backward {
+    std::vector<std::uint8_t> walls;  // 1 at walls, 0 elsewhere: the occupancy of an empty room
+    std::vector<bool> target;
+    std::vector<int> inside;  // the cells within the walls, in reading order
+    Neighbours next = neighbours_of_cells();
+    PositionTable table;
+    std::vector<std::int32_t> parent;      // per position: the one a push from it leads to
+    std::vector<std::size_t> depth_start;  // the first position of each depth
+    std::vector<std::uint8_t> occupied;    // the walls and the boxes of the position at hand
+    Walk walk;
+    Walk pulled;
+    SolveOutcome stopped = SolveOutcome::kSolved;
+};
+
+// The cells that are no wall and cannot be reached from the board's edge without crossing one.
+std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
+    std::vector<std::uint8_t> walls(kCells, 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        walls[cell] = code_at(room, cell) == kWall;
+    }
+    std::vector<bool> outside(kCells, false);
+    Walk walk;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = row_of(cell);
+        const int col = col_of(cell);
+        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+        if (edge && !walls[cell] && !outside[cell]) {
+            walk_from(walls, next, cell, walk, false);
+            for (int reached : walk.queue) {
+                outside[reached] = true;
+            }
+        }
+    }
+    std::vector<int> inside;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!walls[cell] && !outside[cell]) {
+            inside.push_back(cell);
+        }
+    }
+    return inside;
+}
+
+void place(Backward& search, const std::uint16_t* boxes) {
+    search.occupied = search.walls;
+    for (int i = 0; i < search.table.box_count; ++i) {
+        search.occupied[boxes[i]] = 1;
+    }
+}
+
+// Stores a position met for the first time; false when a limit stops the search.
+bool store(Backward& search, const std::vector<std::uint16_t>& boxes, int area, int parent,
+           const SolveLimits& limits) {
+    PositionTable& table = search.table;
+    const std::uint64_t hash = hash_of(table, boxes.data(), area);
+    const std::size_t slot = find_slot(table, boxes.data(), area, hash);
+    if (table.slots[slot] != kNoPosition) {
+        return true;
+    }
+    if (static_cast<long>(position_count(table)) >= limits.max_states) {
+        search.stopped = SolveOutcome::kStateLimit;
+        return false;
+    }
+    const std::size_t needed = table_bytes(table) + table_growth(table) + bytes_of(search.parent) +
+                               growth_of(search.parent, 1);
+    if (needed > limit_bytes(limits)) {
+        search.stopped = SolveOutcome::kMemoryLimit;
+        return false;
+    }
+    add_position(table, slot, boxes.data(), area, hash);
+    search.parent.push_back(parent);
+    return true;
+}
+
+// Stores every solved position of one choice of targets: the boxes on them and the man in each
+// area the boxes leave.
+bool store_solved(Backward& search, const std::vector<std::uint16_t>& boxes,
+                  const SolveLimits& limits) {
+    place(search, boxes.data());
+    std::vector<bool> seen(kCells, false);
+    for (int cell : search.inside) {
+        if (search.occupied[cell] == 0 && !seen[cell]) {
+            const int area = walk_from(search.occupied, search.next, cell, search.walk, false);
+            for (int reached : search.walk.queue) {
+                seen[reached] = true;
+            }
+            if (!store(search, boxes, area, kNoPosition, limits)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Stores the solved positions of every choice of box_count targets, taken in increasing order.
+bool store_choices(Backward& search, const std::vector<int>& targets, std::size_t from,
+                   std::vector<std::uint16_t>& chosen, const SolveLimits& limits) {
+    if (static_cast<int>(chosen.size()) == search.table.box_count) {
+        return store_solved(search, chosen, limits);
+    }
+    for (std::size_t i = from; i < targets.size(); ++i) {
+        chosen.push_back(static_cast<std::uint16_t>(targets[i]));
+        const bool going = store_choices(search, targets, i + 1, chosen, limits);
+        chosen.pop_back();
+        if (!going) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Stores every position one pull away from a position: the man beside a box steps back from it
+// onto a free cell, and the box follows onto the cell he left.
+bool pull_from(Backward& search, int position, const SolveLimits& limits) {
+    // A copy: storing positions may move the table's boxes.
+    const std::vector<std::uint16_t> boxes(boxes_of(search.table, position),
+                                           boxes_of(search.table, position + 1));
+    place(search, boxes.data());
+    walk_from(search.occupied, search.next, search.table.areas[position], search.walk, false);
+    std::vector<std::uint16_t> pulled;
+    for (int index = 0; index < search.table.box_count; ++index) {
+        const int box = boxes[index];
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            const int man = search.next[box][d];
+            if (man == kOffBoard || search.walk.distance[man] == kUnreached) {
+                continue;
+            }
+            const int back = search.next[man][d];
+            if (back == kOffBoard || search.occupied[back] != 0) {
+                continue;
+            }
+            pulled = boxes;
+            pulled[index] = static_cast<std::uint16_t>(man);
+            std::sort(pulled.begin(), pulled.end());
+            search.occupied[box] = 0;
+            search.occupied[man] = 1;
+            const int area = walk_from(search.occupied, search.next, back, search.pulled, false);
+            search.occupied[man] = 0;
+            search.occupied[box] = 1;
+            if (!store(search, pulled, area, position, limits)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Meets every position the room's solved positions can be pulled back to, depth by depth.
+bool search_all(Backward& search, const std::vector<int>& targets, const SolveLimits& limits) {
+    std::vector<std::uint16_t> chosen;
+    if (!store_choices(search, targets, 0, chosen, limits)) {
+        return false;
+    }
+    Deadline deadline = deadline_of(limits);
+    std::size_t depth_end = 0;
+    for (std::size_t position = 0; position < position_count(search.table); ++position) {
+        if (position == depth_end) {
+            search.depth_start.push_back(position);
+            depth_end = position_count(search.table);
+        }
+        if (passed(deadline)) {
+            search.stopped = SolveOutcome::kTimeLimit;
+            return false;
+        }
+        if (!pull_from(search, static_cast<int>(position), limits)) {
+            return false;
+        }
+    }
+    search.depth_start.push_back(position_count(search.table));
+    return true;
+}
+
+// The cells of a position's man's area that are not targets: where he may start.
+std::vector<int> man_starts(Backward& search, int position) {
+    place(search, boxes_of(search.table, position));
+    walk_from(search.occupied, search.next, search.table.areas[position], search.walk, false);
+    std::vector<int> starts;
+    std::copy_if(search.walk.queue.begin(), search.walk.queue.end(), std::back_inserter(starts),
+                 [&](int cell) { return !search.target[cell]; });
+    return starts;
+}
+
+bool fits_the_game(Backward& search, int position) {
+    const std::uint16_t* boxes = boxes_of(search.table, position);
+    const bool boxes_off = std::none_of(boxes, boxes + search.table.box_count,
+                                        [&](std::uint16_t box) { return search.target[box]; });
+    return boxes_off && !man_starts(search, position).empty();
+}
+
+// One push of a solution: the box's cell before and after it.
+struct Push {
+    int from;
+    int to;
+};
+
+// The pushes from a position to a solved one, following each position's parent.
+std::vector<Push> pushes_from(const Backward& search, int position) {
+    std::vector<Push> pushes;
+    const int count = search.table.box_count;
+    for (int at = position; search.parent[at] != kNoPosition; at = search.parent[at]) {
+        const std::uint16_t* before = boxes_of(search.table, at);
+        const std::uint16_t* after = boxes_of(search.table, search.parent[at]);
+        std::uint16_t from = 0;
+        std::uint16_t to = 0;
+        std::set_difference(before, before + count, after, after + count, &from);
+        std::set_difference(after, after + count, before, before + count, &to);
+        pushes.push_back({from, to});
+    }
+    return pushes;
+}
+
+int box_changes(const std::vector<Push>& pushes) {
+    int changes = 0;
+    for (std::size_t i = 1; i < pushes.size(); ++i) {
+        changes += pushes[i].from != pushes[i - 1].to ? 1 : 0;
+    }
+    return changes;
+}
+
+// The starts of the deepest depth that holds any start the game's file can hold, those whose
+// solution turns most often to another box.
+std::vector<int> best_starts(Backward& search, int& changes) {
+    for (std::size_t depth = search.depth_start.size() - 1; depth-- > 0;) {
+        std::vector<int> best;
+        changes = -1;
+        for (std::size_t p = search.depth_start[depth]; p < search.depth_start[depth + 1]; ++p) {
+            const int position = static_cast<int>(p);
+            if (!fits_the_game(search, position)) {
+                continue;
+            }
+            const int turns = box_changes(pushes_from(search, position));
+            if (turns > changes) {
+                best.clear();
+                changes = turns;
+            }
+            if (turns == changes) {
+                best.push_back(position);
+            }
+        }
+        if (!best.empty()) {
+            return best;
+        }
+    }
+    return {};
+}
+
+// The moves of the solution from a start, the man walking to each push by a shortest way.
+std::string solution_moves(Backward& search, int position, int man) {
+    place(search, boxes_of(search.table, position));
+    std::string moves;
+    for (const Push& push : pushes_from(search, position)) {
+        std::size_t d = 0;
+        while (search.next[push.from][d] != push.to) {
+            ++d;
+        }
+        moves +=
+            walk_letters(search.occupied, search.next, man, behind_of(push.from, kDirections[d]));
+        moves += kDirections[d].push;
+        search.occupied[push.from] = 0;
+        search.occupied[push.to] = 1;
+        man = push.from;
+    }
+    return moves;
+}
+
+}  // namespace
+
+std::string room_fault(const Board& room, int boxes) {
+    if (!cells_with(room, kBox).empty() || !cells_with(room, kMan).empty()) {
+        return "a room holds walls, floor and targets only: the generator places boxes and man";
+    }
+    const std::vector<int> targets = cells_with(room, kTarget);
+    if (targets.empty()) {
+        return "the room has no targets";
+    }
+    if (boxes > static_cast<int>(targets.size())) {
+        return "the room has " + std::to_string(targets.size()) + " targets, fewer than " +
+               std::to_string(boxes) + " boxes";
+    }
+    const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
+    for (int target : targets) {
+        if (!std::binary_search(inside.begin(), inside.end(), target)) {
+            return "the target at row " + std::to_string(row_of(target)) + ", column " +
+                   std::to_string(col_of(target)) + " is not enclosed by walls";
+        }
+    }
+    return "";
+}
+
+Generated generate(const Board& room, const GenerateRequest& request) {
+    const std::vector<int> targets = cells_with(room, kTarget);
+    Backward search;
+    search.table = make_table(request.boxes > 0 ? request.boxes : static_cast<int>(targets.size()));
+    search.inside = cells_inside(room, search.next);
+    search.target.assign(kCells, false);
+    for (int cell = 0; cell < kCells; ++cell) {
+        search.walls.push_back(code_at(room, cell) == kWall ? 1 : 0);
+        search.target[cell] = code_at(room, cell) == kTarget;
+    }
+    Generated generated;
+    const bool finished = search_all(search, targets, request.limits);
+    generated.states = static_cast<long>(position_count(search.table));
+    if (!finished) {
+        generated.outcome = search.stopped;
+        return generated;
+    }
+    const std::vector<int> best = best_starts(search, generated.box_changes);
+    if (best.empty()) {
+        generated.outcome = SolveOutcome::kNoSolution;
+        return generated;
+    }
+    std::mt19937_64 pick(request.seed);
+    const int position = best[pick() % best.size()];
+    const std::vector<int> men = man_starts(search, position);
+    const int man = men[pick() % men.size()];
+    generated.outcome = SolveOutcome::kSolved;
+    generated.level = room;
+    const std::uint16_t* boxes = boxes_of(search.table, position);
+    for (int i = 0; i < search.table.box_count; ++i) {
+        generated.level.code[row_of(boxes[i])][col_of(boxes[i])] = kBox;
+    }
+    generated.level.code[row_of(man)][col_of(man)] = kMan;
+    generated.moves = solution_moves(search, position, man);
+    generated.pushes = static_cast<int>(pushes_from(search, position).size());
+    return generated;
+}
+
+}  // namespace levels
