@@ -14,19 +14,6 @@ Walls walls_of(const Board& board) {
     return walls;
 }
 
-Bounds drawn_bounds(const Board& board) {
-    Bounds bounds;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (code_at(board, cell) != kFloor) {
-            bounds.top = std::min(bounds.top, row_of(cell));
-            bounds.bottom = std::max(bounds.bottom, row_of(cell));
-            bounds.left = std::min(bounds.left, col_of(cell));
-            bounds.right = std::max(bounds.right, col_of(cell));
-        }
-    }
-    return bounds;
-}
-
 std::vector<int> cells_with(const Board& board, int code) {
     std::vector<int> cells;
     for (int cell = 0; cell < kCells; ++cell) {

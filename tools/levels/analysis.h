@@ -19,17 +19,6 @@ using Walls = std::vector<bool>;
 
 Walls walls_of(const Board& board);
 
-// The smallest rectangle holding every cell that is not floor, in rows and columns; empty
-// (bottom above top) on a board of floor only.
-struct Bounds {
-    int top = kRows;
-    int bottom = -1;
-    int left = kCols;
-    int right = -1;
-};
-
-Bounds drawn_bounds(const Board& board);
-
 // The indices of the cells holding a code, in reading order.
 std::vector<int> cells_with(const Board& board, int code);
 

@@ -6,6 +6,7 @@
 
 #include "analysis.h"
 #include "game_file.h"
+#include "source.h"
 
 namespace levels {
 namespace {

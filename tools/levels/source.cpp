@@ -10,8 +10,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "analysis.h"
-
 namespace levels {
 namespace {
 
@@ -399,6 +397,19 @@ std::vector<std::string> storing_errors(const SourceLevel& level) {
         }
     }
     return errors;
+}
+
+Bounds drawn_bounds(const Board& board) {
+    Bounds bounds;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (code_at(board, cell) != kFloor) {
+            bounds.top = std::min(bounds.top, row_of(cell));
+            bounds.bottom = std::max(bounds.bottom, row_of(cell));
+            bounds.left = std::min(bounds.left, col_of(cell));
+            bounds.right = std::max(bounds.right, col_of(cell));
+        }
+    }
+    return bounds;
 }
 
 Contents contents_at(const Board& board, int row, int col) {

@@ -97,6 +97,17 @@ int stored_code(const Contents& contents);
 // The errors that keep the level out of the game's file: its own, and every cell it cannot hold.
 std::vector<std::string> storing_errors(const SourceLevel& level);
 
+// The smallest rectangle holding every cell that is not floor, in rows and columns; empty
+// (bottom above top) on a board of floor only.
+struct Bounds {
+    int top = kRows;
+    int bottom = -1;
+    int left = kCols;
+    int right = -1;
+};
+
+Bounds drawn_bounds(const Board& board);
+
 // What stands on a cell of the board.
 Contents contents_at(const Board& board, int row, int col);
 
