@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <sstream>
 #include <stdexcept>
 
 #include "convert.h"
@@ -177,6 +178,15 @@ Board board_from(const std::vector<std::string>& drawing, int top, int left, Poz
         }
     }
     return board;
+}
+
+Board board_from_text(const std::string& notation, Poza man) {
+    std::vector<std::string> rows;
+    std::istringstream text(notation);
+    for (std::string row; std::getline(text, row);) {
+        rows.push_back(row);
+    }
+    return board_from(rows, 0, 0, man);
 }
 
 bool boxes_placed(const Board& board) {

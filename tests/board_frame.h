@@ -44,6 +44,8 @@ struct Board {
 
 // A board of floor with the drawing's first row and column at (top, left).
 Board board_from(const std::vector<std::string>& drawing, int top, int left, Poza man);
+// A board written in the notation from row 0 and column 0 (as the level tool's writer writes it).
+Board board_from_text(const std::string& notation, Poza man);
 // True when no box stands off a target.
 bool boxes_placed(const Board& board);
 // The board in the game's level format, as the level tool writes it: 24 lines of 32 cell codes.

@@ -2,7 +2,6 @@
 #include "screen_oracle.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,7 @@ constexpr Poza MAN_PICTURES[] = {Poza::omulet, Poza::om_sus, Poza::om_jos, Poza:
 
 // The game's board as its text form reads it, with the man drawn with the picture given.
 Board game_board(Poza man) {
-    std::vector<std::string> rows;
-    std::istringstream text(board_text());
-    for (std::string row; std::getline(text, row);) {
-        rows.push_back(row);
-    }
-    return board_from(rows, 0, 0, man);
+    return board_from_text(board_text(), man);
 }
 
 int pixels_differing(const Frame& a, const Frame& b) {

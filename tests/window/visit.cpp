@@ -7,7 +7,6 @@
 // and font the expected screens are composed from. "play" writes the test levels into DATA;
 // "own" expects the first level of COLLECTION, which the player's level file holds.
 #include <cstdio>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -50,12 +49,7 @@ Board first_level_of(const std::string& collection) {
             cells[row].push_back(levels::contents_at(level, row, col));
         }
     }
-    std::vector<std::string> rows;
-    std::istringstream text(levels::write_notation(cells));
-    for (std::string row; std::getline(text, row);) {
-        rows.push_back(row);
-    }
-    return board_from(rows, 0, 0, Poza::omulet);
+    return board_from_text(levels::write_notation(cells), Poza::omulet);
 }
 
 // The launcher plays the player's own level file: Start shows the collection's first level.
