@@ -20,7 +20,8 @@ get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels AB
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
     MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/pellimar-levels.6")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)
-# A rename that fails, for a use that fails midway.
-target_link_options(levels_tests PRIVATE -Wl,--wrap=rename)
+# Failures at every call that puts the player's file in place, for a use that fails midway.
+target_link_options(levels_tests PRIVATE -Wl,--wrap=mkstemp -Wl,--wrap=fchmod -Wl,--wrap=write
+    -Wl,--wrap=fsync -Wl,--wrap=close -Wl,--wrap=rename)
 add_test(NAME levels COMMAND levels_tests)
 set_tests_properties(levels PROPERTIES LABELS unit)

@@ -1,11 +1,15 @@
 // Tests of use and reset: the player's level file made from a collection, the levels skipped on
 // the way, nothing written on failure, and the file removed again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,18 +17,56 @@
 
 namespace {
 
-// While set, renaming a file fails as when the disk gives out between writing and renaming.
-bool rename_fails = false;
+// The calls that put a file in place, counted while `counting`: the one numbered `failing` (from
+// 0) fails as when the disk gives out there, and each write writes at most `write_bound` bytes,
+// as a write may.
+bool counting = false;
+int calls = 0;
+int failing = -1;
+std::size_t write_bound = static_cast<std::size_t>(-1);
+
+bool fails_now() {
+    if (!counting) {
+        return false;
+    }
+    if (calls++ != failing) {
+        return false;
+    }
+    errno = EIO;
+    return true;
+}
 
 }  // namespace
 
-extern "C" int __real_rename(const char* from, const char* to);
-extern "C" int __wrap_rename(const char* from, const char* to) {
-    if (rename_fails) {
-        errno = EIO;
-        return -1;
-    }
-    return __real_rename(from, to);
+extern "C" {
+int __real_mkstemp(char* pattern);
+int __real_fchmod(int fd, mode_t mode);
+ssize_t __real_write(int fd, const void* data, size_t size);
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_rename(const char* from, const char* to);
+
+int __wrap_mkstemp(char* pattern) {
+    return fails_now() ? -1 : __real_mkstemp(pattern);
+}
+int __wrap_fchmod(int fd, mode_t mode) {
+    return fails_now() ? -1 : __real_fchmod(fd, mode);
+}
+ssize_t __wrap_write(int fd, const void* data, size_t size) {
+    return fails_now() ? -1 : __real_write(fd, data, counting ? std::min(size, write_bound) : size);
+}
+int __wrap_fsync(int fd) {
+    return fails_now() ? -1 : __real_fsync(fd);
+}
+// The descriptor is released even when closing fails, as the system does.
+int __wrap_close(int fd) {
+    const bool fails = fails_now();
+    const int closed = __real_close(fd);
+    return fails ? -1 : closed;
+}
+int __wrap_rename(const char* from, const char* to) {
+    return fails_now() ? -1 : __real_rename(from, to);
+}
 }
 
 namespace levels_test {
@@ -65,7 +107,9 @@ class UseTest : public testing::Test {
         player_file_ = data_ + "/pellimar/fisiere/nivel.in";
     }
     void TearDown() override {
-        rename_fails = false;
+        counting = false;
+        failing = -1;
+        write_bound = static_cast<std::size_t>(-1);
         unsetenv("XDG_DATA_HOME");
         fs::remove_all(data_);
     }
@@ -190,12 +234,45 @@ TEST_F(UseTest, AFailureLeavesTheEarlierFileAsItWas) {
                   "nothing written\n");
     EXPECT_EQ(read_file(player_file_), earlier);
 
-    rename_fails = true;
-    const ToolRun midway =
-        run_tool({"use", scratch_file("other.txt", collection_of(good_levels(11)))});
-    EXPECT_EQ(midway.status, 1);
-    EXPECT_EQ(midway.err, player_file_ + ": cannot write: Input/output error\n");
-    EXPECT_EQ(read_file(player_file_), earlier);
+    expect_only_the_level_file(true);
+}
+
+// A failure at any call that writes, syncs or renames the new file, counted on a run that
+// succeeds, leaves the earlier file byte for byte, no temporary file, and says so.
+TEST_F(UseTest, AFailureAtAnyStepOfWritingLeavesTheEarlierFile) {
+    ASSERT_EQ(run_tool({"use", scratch_file("first.txt", collection_of(good_levels(10)))}).status,
+              0);
+    const std::string earlier = read_file(player_file_);
+    const std::string other = scratch_file("other.txt", collection_of(good_levels(11)));
+    const std::vector<std::string> later{"use", other, "--from", "2"};
+    counting = true;
+    ASSERT_EQ(run_tool(later).status, 0);
+    const int steps = calls;
+    ASSERT_GE(steps, 6);  // make, mode, at least one write, sync, close and rename
+    ASSERT_TRUE(read_file(player_file_) != earlier);
+
+    for (failing = 0; failing < steps; ++failing) {
+        std::ofstream(player_file_, std::ios::trunc) << earlier;
+        calls = 0;
+        const ToolRun run = run_tool(later);
+        EXPECT_EQ(run.status, 1) << "step " << failing;
+        EXPECT_EQ(run.err, player_file_ + ": cannot write: Input/output error\n")
+            << "step " << failing;
+        EXPECT_TRUE(read_file(player_file_) == earlier) << "step " << failing;
+        expect_only_the_level_file(true);
+    }
+}
+
+// Writes that take a few bytes at a time still write the whole file.
+TEST_F(UseTest, ShortWritesStillWriteTheWholeFile) {
+    const std::string path = scratch_file("c.txt", collection_of(good_levels(10)));
+    ASSERT_EQ(run_tool({"use", path}).status, 0);
+    const std::string whole = read_file(player_file_);
+    counting = true;
+    write_bound = 7;
+    ASSERT_EQ(run_tool({"use", path}).status, 0);
+    EXPECT_EQ(read_file(player_file_), whole);
+    EXPECT_GT(calls, static_cast<int>(whole.size() / write_bound));
     expect_only_the_level_file(true);
 }
 

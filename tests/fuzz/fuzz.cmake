@@ -12,10 +12,11 @@ set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-
 set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 
 # The targets' own support: the rules checked after every pass of play, the board's text, the
-# scratch files and the exhaustive search that checks the solver. Built without coverage or
+# scratch files, the messages read back and the exhaustive search that checks the solver. Built without coverage or
 # sanitizers: the search is guided by the code under test alone, and the checks' loops over the
 # board, which only read fixed grids, would cost more than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
+    ${FUZZ_DIR}/messages.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
     ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
@@ -41,14 +42,24 @@ target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--w
 target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
-# The level tool: its library instrumented once, shared by the three targets.
+# The level tool: its library instrumented once, shared by its four targets. The readers keep
+# comparison tracing, which finds the notation's keys and characters; the code that walks the
+# board (the analysis, the checks, the searches and the replay) is built without it: tracing the
+# comparisons of its loops over every cell cost more than half of each input and found nothing
+# more in the same minute, and its edge counters still guide the search.
 get_target_property(LEVELS_SOURCES levels_lib SOURCES)
+set(BOARD_SOURCES analysis.cpp check.cpp game_file.cpp position_table.cpp solver.cpp generator.cpp
+    replay.cpp)
+list(REMOVE_ITEM LEVELS_SOURCES ${BOARD_SOURCES})
 list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES})
+list(TRANSFORM BOARD_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
+add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES} ${BOARD_SOURCES})
 target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
     ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
-foreach(target fuzz_convert fuzz_check fuzz_solve)
+set_source_files_properties(${BOARD_SOURCES} TARGET_DIRECTORY fuzz_levels_lib PROPERTIES
+    COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+foreach(target fuzz_convert fuzz_check fuzz_solve fuzz_use)
     add_executable(${target} ${FUZZ_DIR}/${target}.cpp)
     target_compile_options(${target} PRIVATE ${FUZZ_FLAGS})
     target_link_options(${target} PRIVATE ${FUZZ_FLAGS})

@@ -1,7 +1,7 @@
-// Fuzz target: any bytes as a level source, read and converted by the level tool ten times over. A
-// source of one level that the game's file can hold must convert into a file that reads back as
-// the same board; any other must be refused with the count of levels and every error at a place
-// that exists in the source, and nothing written.
+// Fuzz target: any bytes as a level source, read and converted by the level tool. A source of as
+// many levels as the game reads, each one the game's file can hold, must convert into a file that
+// reads back as the same boards; any other must be refused with the count of levels and every
+// error at a place that exists in the source, and nothing written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "cli.h"
 #include "convert.h"
 #include "game_file.h"
+#include "messages.h"
 #include "scratch.h"
 #include "source.h"
 
@@ -26,71 +27,56 @@ constexpr char SOURCE_NAME[] = "source.txt";
     std::abort();
 }
 
-// The source's lines as the reader sees them.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // An error must name the source and a line and column in it (a source with nothing drawn at all
 // is reported at its start, 1:1).
 void check_error_place(const std::string& error, const std::vector<std::string>& lines,
                        const std::string& path) {
-    unsigned line = 0;
-    unsigned column = 0;
-    int consumed = 0;
-    const std::string prefix = path + ":";
-    if (error.compare(0, prefix.size(), prefix) != 0 ||
-        std::sscanf(error.c_str() + prefix.size(), "%u:%u: %n", &line, &column, &consumed) != 2 ||
-        consumed == 0) {
+    Place place;
+    if (!place_of(error, path, place)) {
         fail("an error without its place: " + error);
     }
-    const bool at_start = line == 1 && column == 1;
-    if (!at_start &&
-        (line < 1 || line > lines.size() || column < 1 || column > lines[line - 1].size())) {
+    const bool at_start = place.line == 1 && place.column == 1;
+    if (!at_start && (place.line < 1 || place.line > lines.size() || place.column < 1 ||
+                      place.column > lines[place.line - 1].size())) {
         fail("an error at a place the source does not have: " + error);
     }
 }
 
-// The converted file holds the board ten times, and reading it gives the board back.
-void check_round_trip(const levels::Board& board, const std::string& out_path) {
-    std::string expected;
-    for (int k = 0; k < levels::kLevelCount; k++) {
-        expected += levels::format_level(board);
-    }
+// The converted file holds the levels in order, and reading it gives their boards back.
+void check_round_trip(const std::vector<levels::SourceLevel>& sources,
+                      const std::string& out_path) {
+    const std::string expected = levels::format_levels(sources);
     std::ifstream in(out_path);
     std::ostringstream written;
     written << in.rdbuf();
     if (written.str() != expected) {
-        fail("the file written is not the board ten times");
+        fail("the file written is not the levels in order");
     }
     std::istringstream text(expected);
     const levels::GameFile file = levels::read_game("converted", text);
-    if (!file.errors.empty() ||
-        file.levels.size() != static_cast<std::size_t>(levels::kLevelCount) ||
-        file.leftover_cells != 0 || file.levels[0].code != board.code) {
-        fail("the file written does not read back as the board");
+    if (!file.errors.empty() || file.levels.size() != sources.size() || file.leftover_cells != 0) {
+        fail("the file written does not read back as the levels");
+    }
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        if (file.levels[k].code != sources[k].board.code) {
+            fail("level " + std::to_string(k + 1) + " does not read back as its board");
+        }
     }
 }
 
-// What convert must write to err for ten copies of the source: the count of levels when it is
-// not ten, then each copy's refusals.
+// What convert must write to err: the count of levels when it is not the game's, then the
+// refusals.
 std::string expected_errors(const levels::Collection& collection,
                             const std::vector<std::string>& refused) {
-    const std::size_t count = collection.levels.size() * levels::kLevelCount;
+    const std::size_t count = collection.levels.size();
     std::string errors;
     if (count != static_cast<std::size_t>(levels::kLevelCount)) {
         errors += "convert: the game reads exactly " + std::to_string(levels::kLevelCount) +
                   " levels, the sources hold " + std::to_string(count) + "\n";
     }
-    for (int k = 0; k < levels::kLevelCount; k++) {
-        for (const std::string& error : refused) {
-            errors += error + "\n";
-        }
+    for (const std::string& error : refused) {
+        errors += error;
+        errors += '\n';
     }
     return errors;
 }
@@ -111,21 +97,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         refused.insert(refused.end(), errors.begin(), errors.end());
     }
 
-    std::vector<std::string> args{"convert", out_path};
-    args.resize(2 + levels::kLevelCount, path);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = levels::run_levels(args, out, err);
+    const int status = levels::run_levels({"convert", out_path, path}, out, err);
 
+    const std::vector<std::string> lines = lines_of(text);
     for (const std::string& error : refused) {
-        check_error_place(error, lines_of(text), path);
+        check_error_place(error, lines, path);
     }
     const std::string expected = expected_errors(collection, refused);
     if (expected.empty()) {
         if (status != 0 || !err.str().empty()) {
             fail("a clean source was refused: " + err.str());
         }
-        check_round_trip(collection.levels.front().board, out_path);
+        check_round_trip(collection.levels, out_path);
     } else if (status != 1 || err.str() != expected || std::ifstream(out_path)) {
         fail("a bad source was not refused with its errors, and nothing written");
     }

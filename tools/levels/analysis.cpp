@@ -102,12 +102,17 @@ bool is_open(const Walls& walls, int cell) {
     return cell != kOffBoard && !walls[cell];
 }
 
-// Works backwards from the target: a box reaches cell c by one push from the cell behind c
-// when the man has room behind that one in turn.
-std::vector<int> push_distances(const Walls& walls, int target) {
+namespace {
+
+// Works backwards from the targets at once: a box reaches cell c by one push from the cell
+// behind c when the man has room behind that one in turn. Each cell gets the pushes from it to
+// the nearest target.
+std::vector<int> pull_distances(const Walls& walls, const std::vector<int>& targets) {
     std::vector<int> distance(kCells, kUnreached);
-    std::deque<int> queue{target};
-    distance[target] = 0;
+    std::deque<int> queue(targets.begin(), targets.end());
+    for (int target : targets) {
+        distance[target] = 0;
+    }
     while (!queue.empty()) {
         const int cell = queue.front();
         queue.pop_front();
@@ -123,13 +128,17 @@ std::vector<int> push_distances(const Walls& walls, int target) {
     return distance;
 }
 
+}  // namespace
+
+std::vector<int> push_distances(const Walls& walls, int target) {
+    return pull_distances(walls, {target});
+}
+
 std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets) {
+    const std::vector<int> distance = pull_distances(walls, targets);
     std::vector<bool> live(kCells, false);
-    for (int target : targets) {
-        const std::vector<int> distance = push_distances(walls, target);
-        for (int cell = 0; cell < kCells; ++cell) {
-            live[cell] = live[cell] || distance[cell] != kUnreached;
-        }
+    for (int cell = 0; cell < kCells; ++cell) {
+        live[cell] = distance[cell] != kUnreached;
     }
     return live;
 }

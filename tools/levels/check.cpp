@@ -2,10 +2,14 @@
 #include "check.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "analysis.h"
-#include "game_file.h"
 #include "source.h"
 
 namespace levels {
@@ -125,8 +129,7 @@ int report(const std::vector<std::string>& errors, const std::vector<std::string
 }
 
 // A collection has no count of levels to keep; each level is checked once it reads cleanly.
-int check_collection(const std::string& path, std::ostream& out, std::ostream& err) {
-    const Collection collection = read_collection_file(path);
+int check_collection(const Collection& collection, std::ostream& out, std::ostream& err) {
     std::vector<std::string> errors = collection.errors;
     std::vector<std::string> summaries;
     for (const SourceLevel& level : collection.levels) {
@@ -165,15 +168,22 @@ std::vector<Fault> level_faults(const Board& board) {
 }
 
 int check(const std::string& path, std::ostream& out, std::ostream& err) {
-    if (holds_drawing(path)) {
-        return check_collection(path, out, err);
-    }
-    const GameFile file = read_game_file(path);
-    std::vector<std::string> errors = file.errors;
-    if (!file.opened) {
-        err << errors.front() << "\n";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err << path << ": cannot open: " << std::strerror(errno) << "\n";
         return 1;
     }
+    // Read once, then as what it holds.
+    std::istringstream text(std::string(std::istreambuf_iterator<char>(file), {}));
+    if (is_drawing(text.str())) {
+        return check_collection(read_collection(path, text), out, err);
+    }
+    return check_game_file(path, read_game(path, text), out, err);
+}
+
+int check_game_file(const std::string& path, const GameFile& file, std::ostream& out,
+                    std::ostream& err) {
+    std::vector<std::string> errors = file.errors;
     std::vector<std::string> summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board.h"
+#include "game_file.h"
 #include "source.h"
 
 namespace levels {
@@ -26,5 +27,9 @@ std::string fault_message(const SourceLevel& level, const Fault& fault);
 // Checks a level file, in the game's format or a collection in the notation: reports every fault
 // to err and returns 1, or prints one summary line per level to out and returns 0.
 int check(const std::string& path, std::ostream& out, std::ostream& err);
+
+// The same for a file in the game's format read from a stream; name is used in the messages.
+int check_game_file(const std::string& name, const GameFile& file, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace levels

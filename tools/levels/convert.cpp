@@ -8,13 +8,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <utility>
 
 namespace levels {
 namespace {
 
 std::string system_error(const std::string& path, const std::string& what) {
     return path + ": " + what + ": " + std::strerror(errno);
+}
+
+// Writes all of the text to the descriptor, however the system splits it up, and waits until
+// it is on the disk, so that the rename never puts a file in place whose data may still be lost.
+bool write_all(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    return fsync(fd) == 0;
 }
 
 // Writes the text to a fresh file beside path; its name, or empty with the error given.
@@ -27,11 +44,15 @@ std::string write_temporary(const std::string& path, const std::string& text,
         return "";
     }
     // Readable by all as any file the player writes, not only by its owner as mkstemp leaves it.
-    fchmod(fd, 0644);
-    close(fd);
-    std::ofstream out(name, std::ios::binary);
-    if (!(out << text) || !out.flush()) {
-        errors.push_back(system_error(path, "cannot write"));
+    std::string failure;
+    if (fchmod(fd, 0644) != 0 || !write_all(fd, text)) {
+        failure = system_error(path, "cannot write");
+    }
+    if (close(fd) != 0 && failure.empty()) {
+        failure = system_error(path, "cannot write");
+    }
+    if (!failure.empty()) {
+        errors.push_back(failure);
         std::remove(name.c_str());
         return "";
     }
@@ -83,12 +104,12 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
     std::vector<std::string> errors;
     std::vector<SourceLevel> levels;
     for (const std::string& path : sources) {
-        const Collection collection = read_collection_file(path);
+        Collection collection = read_collection_file(path);
         errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
-        for (const SourceLevel& level : collection.levels) {
+        for (SourceLevel& level : collection.levels) {
             const std::vector<std::string> refused = storing_errors(level);
             errors.insert(errors.end(), refused.begin(), refused.end());
-            levels.push_back(level);
+            levels.push_back(std::move(level));
         }
     }
     if (levels.size() != static_cast<std::size_t>(kLevelCount)) {

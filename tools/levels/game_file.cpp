@@ -1,10 +1,13 @@
 // Splits the game's level file into tokens and reads them as cell codes, level by level.
 #include "game_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace levels {
 namespace {
@@ -14,32 +17,33 @@ constexpr long kShortMax = 32767;
 
 // A whitespace-separated word of the file at its 1-based line and column.
 struct Token {
-    std::string text;
+    std::string_view text;
     int line;
     int column;
 };
 
-std::vector<Token> split_tokens(std::istream& in) {
-    std::vector<Token> tokens;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (std::isspace(static_cast<unsigned char>(text[i]))) {
-                ++i;
-                continue;
-            }
-            const std::size_t start = i;
-            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-                ++i;
-            }
-            tokens.push_back({text.substr(start, i - start), line, static_cast<int>(start) + 1});
+// What std::isspace takes for white space, as the game's stream does, in the C locale.
+constexpr char kSpaces[] = " \t\n\v\f\r";
+
+// Hands every word of the text to take, in order; the words point into the text. The library's
+// searches find the words, a line at a time.
+template <typename Take>
+void for_each_token(const std::string& text, Take take) {
+    int line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::size_t word = text.find_first_not_of(kSpaces, start);
+        while (word < end) {
+            const std::size_t stop = std::min(text.find_first_of(kSpaces, word), text.size());
+            take(Token{std::string_view(text).substr(word, stop - word), line,
+                       static_cast<int>(word - start) + 1});
+            word = text.find_first_not_of(kSpaces, stop);
         }
+        start = end + 1;
     }
-    return tokens;
 }
 
-bool is_integer(const std::string& text) {
+bool is_integer(std::string_view text) {
     const std::size_t digits = text[0] == '-' || text[0] == '+' ? 1 : 0;
     if (digits == text.size()) {
         return false;
@@ -53,7 +57,7 @@ bool is_integer(const std::string& text) {
 }
 
 // The integer's value, held at kShortMax + 1 once it has left the 16-bit range.
-long bounded_value(const std::string& text) {
+long bounded_value(std::string_view text) {
     long value = 0;
     for (char c : text) {
         if (std::isdigit(static_cast<unsigned char>(c)) && value <= kShortMax) {
@@ -72,16 +76,16 @@ struct TokenFault {
 
 TokenFault token_fault(const Token& token) {
     if (!is_integer(token.text)) {
-        return {"\"" + token.text + "\" is not an integer", true};
+        return {"\"" + std::string(token.text) + "\" is not an integer", true};
     }
     const long value = bounded_value(token.text);
     if (value < kShortMin || value > kShortMax) {
-        return {token.text + " is outside the 16-bit range", true};
+        return {std::string(token.text) + " is outside the 16-bit range", true};
     }
     if (value < 0 || value > kLastCode) {
-        return {
-            "code " + token.text + " is not a cell code (0 to " + std::to_string(kLastCode) + ")",
-            false};
+        return {"code " + std::string(token.text) + " is not a cell code (0 to " +
+                    std::to_string(kLastCode) + ")",
+                false};
     }
     return {"", false};
 }
@@ -106,26 +110,37 @@ std::string cell_prefix(const std::string& name, int level, int row, int col) {
 
 GameFile read_game(const std::string& name, std::istream& in) {
     GameFile file;
-    const std::vector<Token> tokens = split_tokens(in);
-    const std::size_t complete = tokens.size() / kCells * kCells;
-    file.leftover_cells = static_cast<int>(tokens.size() - complete);
-    for (std::size_t i = 0; i < complete; ++i) {
-        const int level = static_cast<int>(i / kCells);
-        const int cell = static_cast<int>(i % kCells);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    // Every code takes two characters but the last, so this many levels at the most.
+    file.levels.reserve(text.size() / (2 * kCells) + 1);
+    std::size_t count = 0;
+    std::size_t errors_before = 0;  // the errors of the levels before the one being read
+    for_each_token(text, [&](const Token& token) {
+        const int level = static_cast<int>(count / kCells);
+        const int cell = static_cast<int>(count % kCells);
+        ++count;
         if (cell == 0) {
             file.levels.emplace_back();
             file.readable.push_back(true);
+            errors_before = file.errors.size();
         }
-        const Token& token = tokens[i];
         const TokenFault fault = token_fault(token);
         if (fault.message.empty()) {
-            file.levels.back().code[row_of(cell)][col_of(cell)] = std::stoi(token.text);
-            continue;
+            file.levels.back().code[row_of(cell)][col_of(cell)] =
+                static_cast<int>(bounded_value(token.text));
+            return;
         }
         file.readable.back() = false;
         file.errors.push_back(
             cell_prefix(token_place(name, token, fault), level + 1, row_of(cell), col_of(cell)) +
             ": " + fault.message);
+    });
+    // A last level cut short is no level: only its count of cells is kept.
+    file.leftover_cells = static_cast<int>(count % kCells);
+    if (file.leftover_cells > 0) {
+        file.levels.pop_back();
+        file.readable.pop_back();
+        file.errors.resize(errors_before);
     }
     return file;
 }

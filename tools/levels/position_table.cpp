@@ -8,7 +8,9 @@ namespace levels {
 namespace {
 
 constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator's step
-constexpr std::size_t kFirstSlots = 1 << 16;                // first size of the slots
+// The first size of the slots: small, since most searches of a level tool's check end in a few
+// positions, and doubling costs little for those that go on.
+constexpr std::size_t kFirstSlots = 1 << 10;
 
 // The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
 std::uint64_t next_key(std::uint64_t& state) {

@@ -3,12 +3,15 @@
 #include "source.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace levels {
 namespace {
@@ -40,13 +43,25 @@ bool is_floor(const Contents& contents) {
     return same(contents, Contents{});
 }
 
-const Symbol* symbol_of(char c) {
-    for (const Symbol& symbol : kSymbols) {
-        if (symbol.symbol == c) {
-            return &symbol;
-        }
+constexpr int kNoSymbol = -1;
+
+// For every byte, its place in kSymbols or kNoSymbol: the reader looks up every character.
+constexpr std::array<int, 256> symbol_places() {
+    std::array<int, 256> places{};
+    for (int& place : places) {
+        place = kNoSymbol;
     }
-    return nullptr;
+    for (std::size_t i = 0; i < std::size(kSymbols); ++i) {
+        places[static_cast<unsigned char>(kSymbols[i].symbol)] = static_cast<int>(i);
+    }
+    return places;
+}
+
+constexpr std::array<int, 256> kSymbolPlaces = symbol_places();
+
+const Symbol* symbol_of(char c) {
+    const int place = kSymbolPlaces[static_cast<unsigned char>(c)];
+    return place == kNoSymbol ? nullptr : &kSymbols[place];
 }
 
 char char_of(const Contents& contents) {
@@ -65,8 +80,15 @@ struct Problem {
     std::string text;
 };
 
+// "NAME:LINE:COL: ", built in one string: a damaged file gives a message for every character.
 std::string position(const std::string& name, int line, int column) {
-    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+    std::string text = name;
+    text += ':';
+    text += std::to_string(line);
+    text += ':';
+    text += std::to_string(column);
+    text += ": ";
+    return text;
 }
 
 std::string char_error(char c) {
@@ -87,6 +109,11 @@ struct Scan {
 
 Scan scan_rows(const std::vector<std::string>& rows, int first_line) {
     Scan scan;
+    std::size_t characters = 0;
+    for (const std::string& row : rows) {
+        characters += row.size();
+    }
+    scan.cells.reserve(characters);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const Symbol* symbol = symbol_of(rows[r][i]);
@@ -106,15 +133,18 @@ Scan scan_rows(const std::vector<std::string>& rows, int first_line) {
 // or nothing at all.
 enum class LineKind { kBlank, kDrawing, kTitle, kAuthor, kComment, kText };
 
-std::string trimmed(const std::string& text) {
+// The text without the white space at either end; it points into the text.
+std::string_view trimmed(std::string_view text) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     const auto first = std::find_if_not(text.begin(), text.end(), space);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), space).base();
-    return first < last ? std::string(first, last) : "";
+    return first < last ? text.substr(static_cast<std::size_t>(first - text.begin()),
+                                      static_cast<std::size_t>(last - first))
+                        : std::string_view();
 }
 
 // True when the text starts with the key, in any case.
-bool has_key(const std::string& text, const std::string& key) {
+bool has_key(std::string_view text, std::string_view key) {
     return text.size() >= key.size() &&
            std::equal(key.begin(), key.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) ==
@@ -138,7 +168,7 @@ LineKind kind_of(const std::string& line) {
     if (symbol_of(*first) != nullptr) {
         return LineKind::kDrawing;
     }
-    const std::string text = trimmed(line);
+    const std::string_view text = trimmed(line);
     if (text.empty()) {
         return LineKind::kBlank;
     }
@@ -174,21 +204,15 @@ std::vector<std::string> lines_of(std::istream& in) {
 // Groups the drawn lines into levels. A level's title is the value of the first Title: line
 // after its drawing, or else the last line of other text, or Title: line that names no level
 // before, since the drawing before it.
-std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
+std::vector<Block> blocks_of(std::vector<std::string> lines) {
     std::vector<Block> blocks;
     std::string pending;
     bool drawing = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineKind kind = kind_of(lines[i]);
-        const std::string text = trimmed(lines[i]);
-        if (kind == LineKind::kDrawing) {
-            if (!drawing) {
-                blocks.push_back({static_cast<int>(i) + 1, {}, pending, false});
-                pending.clear();
-            }
-            blocks.back().rows.push_back(lines[i]);
-        } else if (kind == LineKind::kTitle) {
-            const std::string title = trimmed(text.substr(std::strlen(kTitleKey)));
+        const std::string_view text = trimmed(lines[i]);
+        if (kind == LineKind::kTitle) {
+            const std::string_view title = trimmed(text.substr(std::strlen(kTitleKey)));
             if (blocks.empty() || blocks.back().titled) {
                 pending = title;
             } else {
@@ -197,6 +221,12 @@ std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
             }
         } else if (kind == LineKind::kText) {
             pending = text;
+        } else if (kind == LineKind::kDrawing) {
+            if (!drawing) {
+                blocks.push_back({static_cast<int>(i) + 1, {}, std::move(pending), false});
+                pending.clear();
+            }
+            blocks.back().rows.push_back(std::move(lines[i]));
         }
         drawing = kind == LineKind::kDrawing;
     }
@@ -281,6 +311,16 @@ SourceLevel level_of(const std::string& name, int number, const Block& block) {
     return level;
 }
 
+void append_level_name(const SourceLevel& level, std::string& text) {
+    text += "level ";
+    text += std::to_string(level.number);
+    if (!level.title.empty()) {
+        text += " \"";
+        text += level.title;
+        text += '"';
+    }
+}
+
 }  // namespace
 
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
@@ -315,6 +355,7 @@ std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
 Collection read_collection(const std::string& name, std::istream& in) {
     Collection collection;
     const std::vector<Block> blocks = blocks_of(lines_of(in));
+    collection.levels.reserve(blocks.size());
     for (const Block& block : blocks) {
         const int number = static_cast<int>(collection.levels.size()) + 1;
         collection.levels.push_back(level_of(name, number, block));
@@ -335,19 +376,27 @@ Collection read_collection_file(const std::string& path) {
     return read_collection(path, in);
 }
 
+bool is_drawing(const std::string& text) {
+    return text.find('#') != std::string::npos;
+}
+
 bool holds_drawing(const std::string& path) {
-    std::ifstream in(path);
-    return std::find(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '#') !=
-           std::istreambuf_iterator<char>();
+    std::ifstream in(path, std::ios::binary);
+    return is_drawing(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 std::string level_name(const SourceLevel& level) {
-    const std::string title = level.title.empty() ? "" : " \"" + level.title + "\"";
-    return "level " + std::to_string(level.number) + title;
+    std::string name;
+    append_level_name(level, name);
+    return name;
 }
 
 std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    return position(level.file, line, column) + level_name(level) + ": " + text;
+    std::string message = position(level.file, line, column);
+    append_level_name(level, message);
+    message += ": ";
+    message += text;
+    return message;
 }
 
 std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text) {

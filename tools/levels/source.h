@@ -73,8 +73,11 @@ Collection read_collection(const std::string& name, std::istream& in);
 // Reads a collection from disk; a file that cannot be opened gives one error.
 Collection read_collection_file(const std::string& path);
 
-// True for a file with a '#' in it, which is read in the notation: every drawn level has walls,
+// True for a text with a '#' in it, which is read in the notation: every drawn level has walls,
 // and the game's level file holds only numbers.
+bool is_drawing(const std::string& text);
+
+// The same for the contents of a file.
 bool holds_drawing(const std::string& path);
 
 // "level N \"TITLE\"", the title left out when the level has none.

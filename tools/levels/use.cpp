@@ -24,8 +24,8 @@ std::string variable(const char* name) {
 }
 
 // Why the game cannot play the level: what its file cannot hold, a fault check finds, or no
-// solution within use's limits; empty when it can.
-std::string unusable(const SourceLevel& level) {
+// solution within the limits; empty when it can.
+std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
     const std::vector<std::string> refused = storing_errors(level);
     if (!refused.empty()) {
         return refused.front();
@@ -34,27 +34,10 @@ std::string unusable(const SourceLevel& level) {
     if (!faults.empty()) {
         return fault_message(level, faults.front());
     }
-    if (solve(level.board, kUseLimits).outcome == SolveOutcome::kNoSolution) {
+    if (solve(level.board, limits).outcome == SolveOutcome::kNoSolution) {
         return level_message(level, level.first_line, level.first_column, "it has no solution");
     }
     return "";
-}
-
-// The levels to play from level `from` on, as many as the game reads or fewer when the
-// collection runs out; the others on the way are named to err.
-std::vector<SourceLevel> choose(const Collection& collection, long from, std::ostream& err) {
-    std::vector<SourceLevel> chosen;
-    for (std::size_t i = static_cast<std::size_t>(from - 1);
-         i < collection.levels.size() && chosen.size() < static_cast<std::size_t>(kLevelCount);
-         ++i) {
-        const std::string reason = unusable(collection.levels[i]);
-        if (reason.empty()) {
-            chosen.push_back(collection.levels[i]);
-        } else {
-            err << reason << "; skipped\n";
-        }
-    }
-    return chosen;
 }
 
 // The written file as check reads it back: its faults, or none.
@@ -80,6 +63,22 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
 
 }  // namespace
 
+std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
+                                       const SolveLimits& limits, std::ostream& err) {
+    std::vector<SourceLevel> chosen;
+    for (std::size_t i = static_cast<std::size_t>(from - 1);
+         i < collection.levels.size() && chosen.size() < static_cast<std::size_t>(kLevelCount);
+         ++i) {
+        const std::string reason = unusable(collection.levels[i], limits);
+        if (reason.empty()) {
+            chosen.push_back(collection.levels[i]);
+        } else {
+            err << reason << "; skipped\n";
+        }
+    }
+    return chosen;
+}
+
 std::string player_level_file() {
     std::string data = variable("XDG_DATA_HOME");
     if (data.empty() && !variable("HOME").empty()) {
@@ -97,7 +96,7 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     if (!collection.errors.empty()) {
         return fail(collection.errors, err);
     }
-    const std::vector<SourceLevel> chosen = choose(collection, from, err);
+    const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
         return fail({"use: " + path + " has " + std::to_string(chosen.size()) +
                      " levels the game can play from level " + std::to_string(from) +

@@ -3,8 +3,10 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "solver.h"
+#include "source.h"
 
 namespace levels {
 
@@ -15,6 +17,13 @@ constexpr SolveLimits kUseLimits{200000, 2.0, 256};
 // The player's level file, ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/fisiere/nivel.in, or
 // empty when neither variable is set.
 std::string player_level_file();
+
+// The levels to play from level `from` (1 for the first) of the collection on, as many as the
+// game reads or fewer when the collection runs out, each one the game can play: the others on
+// the way are named to err with the reason, one line each. A level that `limits` do not prove
+// unsolvable is taken.
+std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
+                                       const SolveLimits& limits, std::ostream& err);
 
 // Writes the game's number of levels from level `from` (1 for the first) of the collection on
 // that the game's file can hold, skipping and naming each one it cannot; returns 1 and writes

@@ -1,0 +1,111 @@
+// Fuzz target: any bytes as a collection, read and chosen from as `use` does, writing nowhere.
+// Every level chosen must come back the same when drawn in the notation and read again; every
+// level passed over must be named by one message at a line of its own drawing; and the game's
+// file that use would write must pass check, but for its count of levels when fewer were chosen.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "convert.h"
+#include "game_file.h"
+#include "messages.h"
+#include "source.h"
+#include "use.h"
+
+namespace {
+
+constexpr char NAME[] = "collection.txt";
+// The solver's bounds for the levels offered: small, so that a level is proven unsolvable or
+// taken quickly, as use does at its own bounds.
+constexpr levels::SolveLimits LIMITS{500, 1.0, 64};
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "use: %s\n", what.c_str());
+    std::abort();
+}
+
+void check_drawn_again(const levels::SourceLevel& level) {
+    std::istringstream drawn(levels::draw_level(level.board));
+    const levels::Collection again = levels::read_collection(NAME, drawn);
+    if (!again.errors.empty() || again.levels.size() != 1 || !again.levels[0].errors.empty() ||
+        again.levels[0].board.code != level.board.code ||
+        again.levels[0].board.target_below != level.board.target_below) {
+        fail(levels::level_name(level) + " does not read back from its drawing");
+    }
+}
+
+// "NAME:LINE:COL: level N ...: reason; skipped", at a line of the level's drawing.
+void check_skip_message(const std::string& message, const levels::SourceLevel& level) {
+    const std::string named = levels::level_name(level) + ": ";
+    const std::string end = "; skipped";
+    Place place;
+    if (!place_of(message, NAME, place) || message.compare(place.rest, named.size(), named) != 0 ||
+        message.size() < end.size() ||
+        message.compare(message.size() - end.size(), end.size(), end) != 0) {
+        fail(levels::level_name(level) + " skipped without a message naming it: " + message);
+    }
+    if (place.line < static_cast<unsigned>(level.first_line) ||
+        place.line > static_cast<unsigned>(level.last_line) || place.column < 1) {
+        fail("a message outside the drawing of " + levels::level_name(level) + ": " + message);
+    }
+}
+
+// The levels chosen are the collection's in order, each one passed over named by the next
+// message, up to the last level chosen or, when fewer than the game reads were chosen, the end.
+void check_choice(const levels::Collection& collection,
+                  const std::vector<levels::SourceLevel>& chosen,
+                  const std::vector<std::string>& messages) {
+    std::size_t taken = 0;
+    std::size_t said = 0;
+    for (const levels::SourceLevel& level : collection.levels) {
+        if (taken == static_cast<std::size_t>(levels::kLevelCount)) {
+            break;
+        }
+        if (taken < chosen.size() && chosen[taken].number == level.number) {
+            check_drawn_again(chosen[taken++]);
+        } else if (said < messages.size()) {
+            check_skip_message(messages[said++], level);
+        } else {
+            fail(levels::level_name(level) + " neither taken nor named");
+        }
+    }
+    if (taken != chosen.size() || said != messages.size()) {
+        fail("levels chosen or messages given that the collection does not account for");
+    }
+}
+
+// The bytes use would write, read and checked as check reads the player's file.
+void check_game_file(const std::vector<levels::SourceLevel>& chosen) {
+    std::istringstream bytes(levels::format_levels(chosen));
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = levels::check_game_file(NAME, levels::read_game(NAME, bytes), out, err);
+    const std::string count_only = std::string(NAME) + ": " + std::to_string(chosen.size()) +
+                                   " complete levels, the game reads " +
+                                   std::to_string(levels::kLevelCount) + "\n";
+    const bool all = chosen.size() == static_cast<std::size_t>(levels::kLevelCount);
+    if (all ? status != 0 || !err.str().empty() : err.str() != count_only) {
+        fail("the file use would write fails check: " + err.str());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const levels::Collection collection = levels::read_collection(NAME, in);
+    if (!collection.errors.empty()) {
+        return 0;
+    }
+    std::ostringstream err;
+    const std::vector<levels::SourceLevel> chosen =
+        levels::choose_levels(collection, 1, LIMITS, err);
+    check_choice(collection, chosen, lines_of(err.str()));
+    check_game_file(chosen);
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Splits the fuzz targets' messages into lines and reads the place each starts with.
+#include "messages.h"
+
+#include <cstdio>
+#include <sstream>
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool place_of(const std::string& message, const std::string& name, Place& place) {
+    const std::string prefix = name + ":";
+    int consumed = 0;
+    if (message.compare(0, prefix.size(), prefix) != 0 ||
+        std::sscanf(message.c_str() + prefix.size(), "%u:%u: %n", &place.line, &place.column,
+                    &consumed) != 2 ||
+        consumed == 0) {
+        return false;
+    }
+    place.rest = prefix.size() + static_cast<std::size_t>(consumed);
+    return true;
+}
