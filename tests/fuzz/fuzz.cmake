@@ -16,7 +16,7 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 # sanitizers: the search is guided by the code under test alone, and the checks' loops over the
 # board, which only read fixed grids, would cost more than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
-    ${FUZZ_DIR}/messages.cpp
+    ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
     ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
@@ -29,7 +29,7 @@ get_target_property(CORE_SOURCES pellimar_core SOURCES)
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 # The seams are support too, built without coverage like the rest of it.
 add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
-target_link_libraries(fuzz_seams PRIVATE PkgConfig::SDL)
+target_link_libraries(fuzz_seams PRIVATE fuzz_support PkgConfig::SDL)
 add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${CORE_SOURCES})
 # Tracing every comparison more than halves the speed of the board-wide loops of each pass, and
 # found no more in a minute; the edge counters still guide the search.
@@ -53,7 +53,10 @@ set(BOARD_SOURCES analysis.cpp check.cpp game_file.cpp position_table.cpp solver
 list(REMOVE_ITEM LEVELS_SOURCES ${BOARD_SOURCES})
 list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
 list(TRANSFORM BOARD_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES} ${BOARD_SOURCES})
+# Linked as objects, the board's code first: of the header's small functions that several files
+# compile, the linker keeps the first copy, and that copy is to be one without the tracing (from
+# an archive, it would keep that of whichever file it pulled in first).
+add_library(fuzz_levels_lib OBJECT ${BOARD_SOURCES} ${LEVELS_SOURCES})
 target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
     ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})

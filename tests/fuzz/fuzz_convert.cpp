@@ -93,8 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const levels::Collection collection = levels::read_collection(path, in);
     std::vector<std::string> refused = collection.errors;
     for (const levels::SourceLevel& level : collection.levels) {
-        const std::vector<std::string> errors = levels::storing_errors(level);
-        refused.insert(refused.end(), errors.begin(), errors.end());
+        levels::add_storing_errors(level, refused);
     }
 
     std::ostringstream out;

@@ -1,8 +1,10 @@
 // Fuzz target: a level file followed by a stream of key presses, played by the whole game.
 //
-// Input: byte 0 chooses the level the fuzzed one is played as (1 + byte % 10: the game first wins
-// that many levels less one, without boxes, so that the tenth win and its shutdown are reached
-// by short inputs); the bytes up to the first 0xFF are the fuzzed level file, after those
+// Input: byte 0 chooses the level the fuzzed one is played as: with its two low bits set, level
+// 1 + (byte >> 2) % 10, which the game reaches by first winning that many levels less one,
+// without boxes, so that the tenth win and its shutdown are reached by short inputs; with any
+// other value, level 1 (most inputs, since the game's reading of the levels before is most of the
+// time an input takes); the bytes up to the first 0xFF are the fuzzed level file, after those
 // levels; every byte after it is one event. Its low four bits pick the event, bits 4-6 the
 // Shift, Ctrl and Caps Lock modifiers of a key, and bit 7 set queues the next byte's event with
 // it, so that several events fall into one drain. The game runs as its main runs it; every time
@@ -27,6 +29,7 @@
 #include "play/board.h"
 #include "play/level.h"
 #include "play/loop.h"
+#include "report.h"
 #include "rules.h"
 #include "scratch.h"
 #include "sdl_seams.h"
@@ -120,10 +123,12 @@ bool is_start_click(std::uint8_t byte) {
     return action_of(byte).type == SDL_MOUSEBUTTONDOWN && action_of(byte).button == SDL_BUTTON_LEFT;
 }
 
-void push_action(std::uint8_t byte) {
+// Queues the byte's event; false when there is none, or when SDL's queue is full and drops it, as
+// it drops a player's.
+bool push_action(std::uint8_t byte) {
     const Action& action = action_of(byte);
     if (action.type == 0) {
-        return;
+        return false;
     }
     SDL_Event e{};
     e.type = action.type;
@@ -139,16 +144,30 @@ void push_action(std::uint8_t byte) {
         e.button.x = CLICK_X;
         e.button.y = CLICK_Y;
     }
-    SDL_PushEvent(&e);
+    return SDL_PushEvent(&e) == 0;
 }
 
-// A level without boxes, won at its first pass.
-std::string boxless_level() {
-    std::string codes;
-    for (int cell = 0; cell < BOARD_ROWS * BOARD_COLS; cell++) {
-        codes += cell == BOARD_COLS + 1 ? "4 " : "0 ";
+// A level without boxes, won at its first pass; written once.
+const std::string& boxless_level() {
+    static const std::string level = [] {
+        std::string codes;
+        for (int cell = 0; cell < BOARD_ROWS * BOARD_COLS; cell++) {
+            codes += cell == BOARD_COLS + 1 ? "4 " : "0 ";
+        }
+        return codes + "\n";
+    }();
+    return level;
+}
+
+constexpr std::uint8_t LATER_LEVEL = 0x03;  // the bits of byte 0 that play a later level
+constexpr int LEVEL_SHIFT = 2;              // and where its number starts
+
+// How many levels without boxes come before the fuzzed one.
+int levels_before(std::uint8_t choice) {
+    if ((choice & LATER_LEVEL) != LATER_LEVEL) {
+        return 0;
     }
-    return codes + "\n";
+    return (choice >> LEVEL_SHIFT) % NUMAR_NIVELURI;
 }
 
 // The events still to come, and what the checks at the next wait need to know.
@@ -190,12 +209,14 @@ void note_request(std::uint8_t byte, PassStart& asked) {
     asked.reset_pending = asked.reset_pending || action.key == SDLK_r;
 }
 
-// Queues the events of one drain: bytes up to one without the queue-only bit.
+// Queues the events of one drain: bytes up to one without the queue-only bit. Only the events
+// that reach the queue ask for anything.
 void queue_drain(PassStart& asked) {
     while (player.next != player.end) {
         const std::uint8_t byte = *player.next++;
-        push_action(byte);
-        note_request(byte, asked);
+        if (push_action(byte)) {
+            note_request(byte, asked);
+        }
         if ((byte & QUEUE_ONLY) == 0) {
             return;
         }
@@ -265,6 +286,7 @@ void at_game_pause(Uint32 ms) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static_cast<void>(argc);
     static_cast<void>(argv);
+    keep_report_stream();
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     make_game_dir();
@@ -280,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* end = data + size;
     const std::uint8_t* level_end = std::find(data + 1, end, SEPARATOR);
     std::string levels;
-    for (int won = 0; won < data[0] % NUMAR_NIVELURI; won++) {
+    for (int won = 0; won < levels_before(data[0]); won++) {
         levels += boxless_level();
     }
     levels.append(data + 1, level_end);

@@ -22,7 +22,7 @@ namespace {
 constexpr char NAME[] = "collection.txt";
 // The solver's bounds for the levels offered: small, so that a level is proven unsolvable or
 // taken quickly, as use does at its own bounds.
-constexpr levels::SolveLimits LIMITS{500, 1.0, 64};
+constexpr levels::SolveLimits LIMITS{50, 1.0, 64};
 
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "use: %s\n", what.c_str());

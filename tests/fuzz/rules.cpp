@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board_text.h"
+#include "report.h"
 
 namespace {
 
@@ -27,14 +28,15 @@ void copy_cells(short (&to)[TO_ROWS][TO_COLS], const short (&from)[FROM_ROWS][FR
 // Shows the board now and, for a rule of a pass, as the pass started (the grids are changed
 // for that, since the program ends here), then aborts.
 [[noreturn]] void broken(const char* rule) {
-    std::fprintf(stderr, "rule broken: %s\nman at row %d, column %d; %d boxes in the level\n", rule,
-                 yom, xom, nrcutii);
-    std::fprintf(stderr, "now:\n%s", board_text().c_str());
+    std::fprintf(report_stream(),
+                 "rule broken: %s\nman at row %d, column %d; %d boxes in the level\n", rule, yom,
+                 xom, nrcutii);
+    std::fprintf(report_stream(), "now:\n%s", board_text().c_str());
     if (pass_start != nullptr) {
         copy_cells(cutii, pass_start->boxes);
         yom = pass_start->man_row;
         xom = pass_start->man_col;
-        std::fprintf(stderr, "when the pass started%s:\n%s",
+        std::fprintf(report_stream(), "when the pass started%s:\n%s",
                      pass_start->reset_pending ? " (a reset asked for)" : "", board_text().c_str());
     }
     std::abort();

@@ -1,6 +1,6 @@
 // The fuzz target's linker seams over SDL: no pause or wait sleeps, SDL, the window and the font
-// start once for all inputs, no picture is copied or read twice, but every drawing must land
-// whole inside its destination.
+// start once for all inputs, no picture is copied, opened or read twice, but every drawing must
+// land whole inside its destination.
 #include "sdl_seams.h"
 
 #include <SDL.h>
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+
+#include "report.h"
 
 void (*at_wait)() = nullptr;
 void (*at_pause)(Uint32 ms) = nullptr;
@@ -46,8 +48,8 @@ void abort_on_stray_drawing(const SDL_Surface* source, const SDL_Surface* destin
     if (x >= 0 && y >= 0 && x + source->w <= destination->w && y + source->h <= destination->h) {
         return;
     }
-    std::fprintf(stderr, "a %dx%d picture drawn at (%d, %d) leaves the %dx%d surface\n", source->w,
-                 source->h, x, y, destination->w, destination->h);
+    std::fprintf(report_stream(), "a %dx%d picture drawn at (%d, %d) leaves the %dx%d surface\n",
+                 source->w, source->h, x, y, destination->w, destination->h);
     std::abort();
 }
 
@@ -63,8 +65,13 @@ SDL_RWops* __real_SDL_RWFromFile(const char* file, const char* mode);
 SDL_Surface* __real_SDL_LoadBMP_RW(SDL_RWops* source, int free_source);
 SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* picture);
 
+// A picture file read before is not opened again: its picture is handed out again below.
 SDL_RWops* __wrap_SDL_RWFromFile(const char* file, const char* mode) {
     opened_file = file;
+    if (read_pictures().count(opened_file) != 0) {
+        static const char nothing = 0;
+        return SDL_RWFromConstMem(&nothing, 0);
+    }
     return __real_SDL_RWFromFile(file, mode);
 }
 
@@ -155,7 +162,7 @@ int __wrap_SDL_UpperBlit(SDL_Surface* source, SDL_Rect* source_rect, SDL_Surface
         return -1;
     }
     if (source_rect != nullptr) {
-        std::fprintf(stderr, "the game drew part of a picture\n");
+        std::fprintf(report_stream(), "the game drew part of a picture\n");
         std::abort();
     }
     abort_on_stray_drawing(source, destination, destination_rect);

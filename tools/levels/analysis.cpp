@@ -7,7 +7,7 @@
 namespace levels {
 
 Walls walls_of(const Board& board) {
-    Walls walls(kCells, false);
+    Walls walls(kCells, 0);
     for (int cell = 0; cell < kCells; ++cell) {
         walls[cell] = code_at(board, cell) == kWall;
     }
@@ -47,13 +47,17 @@ int behind_of(int cell, const Direction& direction) {
 }
 
 Neighbours neighbours_of_cells() {
-    Neighbours next(kCells);
-    for (int cell = 0; cell < kCells; ++cell) {
-        for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            next[cell][d] = neighbour(cell, kDirections[d]);
+    // The same for every board: worked out once, copied for every search.
+    static const Neighbours all = [] {
+        Neighbours next(kCells);
+        for (int cell = 0; cell < kCells; ++cell) {
+            for (std::size_t d = 0; d < kDirections.size(); ++d) {
+                next[cell][d] = neighbour(cell, kDirections[d]);
+            }
         }
-    }
-    return next;
+        return next;
+    }();
+    return all;
 }
 
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
@@ -134,9 +138,9 @@ std::vector<int> push_distances(const Walls& walls, int target) {
     return pull_distances(walls, {target});
 }
 
-std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets) {
+CellFlags live_cells(const Walls& walls, const std::vector<int>& targets) {
     const std::vector<int> distance = pull_distances(walls, targets);
-    std::vector<bool> live(kCells, false);
+    CellFlags live(kCells, 0);
     for (int cell = 0; cell < kCells; ++cell) {
         live[cell] = distance[cell] != kUnreached;
     }

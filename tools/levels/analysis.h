@@ -14,8 +14,11 @@ namespace levels {
 constexpr int kOffBoard = -1;   // the neighbour of an edge cell beyond the edge
 constexpr int kUnreached = -1;  // a distance that no sequence of pushes achieves
 
-// One flag per cell: true where a wall stands.
-using Walls = std::vector<bool>;
+// One flag per cell, a byte each (a vector of bool costs a shift and a mask at every look).
+using CellFlags = std::vector<std::uint8_t>;
+
+// The flags true where a wall stands.
+using Walls = CellFlags;
 
 Walls walls_of(const Board& board);
 
@@ -61,7 +64,7 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
                          int from, int to);
 
-// One flag per cell: true where a box could still be pushed onto some target.
-std::vector<bool> live_cells(const Walls& walls, const std::vector<int>& targets);
+// The flags true where a box could still be pushed onto some target.
+CellFlags live_cells(const Walls& walls, const std::vector<int>& targets);
 
 }  // namespace levels

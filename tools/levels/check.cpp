@@ -6,7 +6,6 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "analysis.h"
@@ -39,7 +38,7 @@ void check_men(const std::vector<int>& men, std::vector<Fault>& faults) {
 // Walks from the man over every cell without a wall; an edge cell he can reach would let him
 // step off the board. The game's man is the last one in reading order.
 void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
-    std::vector<bool> seen(kCells, false);
+    CellFlags seen(kCells, 0);
     std::deque<int> queue{man};
     seen[man] = true;
     int first_edge = kCells;
@@ -70,7 +69,7 @@ void check_boxes(const Walls& walls, const std::vector<int>& boxes, const std::v
                           "more boxes (" + std::to_string(boxes.size()) + ") than targets (" +
                               std::to_string(targets.size()) + "): it can never be won"});
     }
-    const std::vector<bool> live = live_cells(walls, targets);
+    const CellFlags live = live_cells(walls, targets);
     for (int box : boxes) {
         if (!live[box]) {
             faults.push_back(cell_fault(box, "this box can never be pushed onto a target"));
@@ -174,7 +173,7 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
         return 1;
     }
     // Read once, then as what it holds.
-    std::istringstream text(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::istringstream text(read_all(file));
     if (is_drawing(text.str())) {
         return check_collection(read_collection(path, text), out, err);
     }

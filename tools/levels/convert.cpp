@@ -107,8 +107,7 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
         Collection collection = read_collection_file(path);
         errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
         for (SourceLevel& level : collection.levels) {
-            const std::vector<std::string> refused = storing_errors(level);
-            errors.insert(errors.end(), refused.begin(), refused.end());
+            add_storing_errors(level, errors);
             levels.push_back(std::move(level));
         }
     }

@@ -1,13 +1,14 @@
 // Splits the game's level file into tokens and reads them as cell codes, level by level.
 #include "game_file.h"
 
-#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string_view>
+
+#include "source.h"
 
 namespace levels {
 namespace {
@@ -22,24 +23,42 @@ struct Token {
     int column;
 };
 
-// What std::isspace takes for white space, as the game's stream does, in the C locale.
-constexpr char kSpaces[] = " \t\n\v\f\r";
+// For every byte, whether std::isspace takes it for white space, as the game's stream does, in
+// the C locale: the reader looks up every character.
+constexpr std::array<bool, 256> space_bytes() {
+    std::array<bool, 256> spaces{};
+    for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
+        spaces[c] = true;
+    }
+    return spaces;
+}
 
-// Hands every word of the text to take, in order; the words point into the text. The library's
-// searches find the words, a line at a time.
+constexpr std::array<bool, 256> kSpaceBytes = space_bytes();
+
+bool is_space(char c) {
+    return kSpaceBytes[static_cast<unsigned char>(c)];
+}
+
+// Hands every word of the text to take, in order; the words point into the text.
 template <typename Take>
 void for_each_token(const std::string& text, Take take) {
     int line = 1;
-    for (std::size_t start = 0; start < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::size_t word = text.find_first_not_of(kSpaces, start);
-        while (word < end) {
-            const std::size_t stop = std::min(text.find_first_of(kSpaces, word), text.size());
-            take(Token{std::string_view(text).substr(word, stop - word), line,
-                       static_cast<int>(word - start) + 1});
-            word = text.find_first_not_of(kSpaces, stop);
+    std::size_t line_start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\n') {
+            ++line;
+            line_start = ++i;
+        } else if (is_space(text[i])) {
+            ++i;
+        } else {
+            const std::size_t start = i;
+            while (i < text.size() && !is_space(text[i])) {
+                ++i;
+            }
+            take(Token{std::string_view(text).substr(start, i - start), line,
+                       static_cast<int>(start - line_start) + 1});
         }
-        start = end + 1;
     }
 }
 
@@ -67,31 +86,39 @@ long bounded_value(std::string_view text) {
     return text[0] == '-' ? -value : value;
 }
 
-// What is wrong with a token; tokens the game cannot even read also carry their place in the
-// file, since the cell they were meant for says little in a damaged file.
-struct TokenFault {
-    std::string message;
-    bool unreadable;
-};
+// What a token is: a cell code, or what is wrong with it.
+enum class TokenKind { kCode, kNotInteger, kOutsideShort, kNotCode };
 
-TokenFault token_fault(const Token& token) {
-    if (!is_integer(token.text)) {
-        return {"\"" + std::string(token.text) + "\" is not an integer", true};
+TokenKind kind_of(std::string_view text) {
+    if (!is_integer(text)) {
+        return TokenKind::kNotInteger;
     }
-    const long value = bounded_value(token.text);
+    const long value = bounded_value(text);
     if (value < kShortMin || value > kShortMax) {
-        return {std::string(token.text) + " is outside the 16-bit range", true};
+        return TokenKind::kOutsideShort;
     }
-    if (value < 0 || value > kLastCode) {
-        return {"code " + std::string(token.text) + " is not a cell code (0 to " +
-                    std::to_string(kLastCode) + ")",
-                false};
-    }
-    return {"", false};
+    return value < 0 || value > kLastCode ? TokenKind::kNotCode : TokenKind::kCode;
 }
 
-std::string token_place(const std::string& name, const Token& token, const TokenFault& fault) {
-    if (!fault.unreadable) {
+// Tokens the game cannot even read carry their place in the file, since the cell they were
+// meant for says little in a damaged file.
+bool unreadable(TokenKind kind) {
+    return kind == TokenKind::kNotInteger || kind == TokenKind::kOutsideShort;
+}
+
+std::string fault_text(const Token& token, TokenKind kind) {
+    const std::string text(token.text);
+    if (kind == TokenKind::kNotInteger) {
+        return "\"" + text + "\" is not an integer";
+    }
+    if (kind == TokenKind::kOutsideShort) {
+        return text + " is outside the 16-bit range";
+    }
+    return "code " + text + " is not a cell code (0 to " + std::to_string(kLastCode) + ")";
+}
+
+std::string token_place(const std::string& name, const Token& token, TokenKind kind) {
+    if (!unreadable(kind)) {
         return name;
     }
     return name + ":" + std::to_string(token.line) + ":" + std::to_string(token.column);
@@ -110,7 +137,7 @@ std::string cell_prefix(const std::string& name, int level, int row, int col) {
 
 GameFile read_game(const std::string& name, std::istream& in) {
     GameFile file;
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const std::string text = read_all(in);
     // Every code takes two characters but the last, so this many levels at the most.
     file.levels.reserve(text.size() / (2 * kCells) + 1);
     std::size_t count = 0;
@@ -124,16 +151,16 @@ GameFile read_game(const std::string& name, std::istream& in) {
             file.readable.push_back(true);
             errors_before = file.errors.size();
         }
-        const TokenFault fault = token_fault(token);
-        if (fault.message.empty()) {
+        const TokenKind kind = kind_of(token.text);
+        if (kind == TokenKind::kCode) {
             file.levels.back().code[row_of(cell)][col_of(cell)] =
                 static_cast<int>(bounded_value(token.text));
             return;
         }
         file.readable.back() = false;
         file.errors.push_back(
-            cell_prefix(token_place(name, token, fault), level + 1, row_of(cell), col_of(cell)) +
-            ": " + fault.message);
+            cell_prefix(token_place(name, token, kind), level + 1, row_of(cell), col_of(cell)) +
+            ": " + fault_text(token, kind));
     });
     // A last level cut short is no level: only its count of cells is kept.
     file.leftover_cells = static_cast<int>(count % kCells);

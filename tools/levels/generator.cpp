@@ -16,7 +16,7 @@ namespace {
 // The room's fixed parts and the search over its positions, numbered in the order met, so that
 // the positions of each depth follow one another.
 struct Backward {
-    std::vector<std::uint8_t> walls;  // 1 at walls, 0 elsewhere: the occupancy of an empty room
+    Walls walls;  // 1 at walls, 0 elsewhere: the occupancy of an empty room
     std::vector<bool> target;
     std::vector<int> inside;  // the cells within the walls, in reading order
     Neighbours next = neighbours_of_cells();
@@ -31,10 +31,7 @@ struct Backward {
 
 // The cells that are no wall and cannot be reached from the board's edge without crossing one.
 std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
-    std::vector<std::uint8_t> walls(kCells, 0);
-    for (int cell = 0; cell < kCells; ++cell) {
-        walls[cell] = code_at(room, cell) == kWall;
-    }
+    const Walls walls = walls_of(room);
     std::vector<bool> outside(kCells, false);
     Walk walk;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -308,9 +305,9 @@ Generated generate(const Board& room, const GenerateRequest& request) {
     Backward search;
     search.table = make_table(request.boxes > 0 ? request.boxes : static_cast<int>(targets.size()));
     search.inside = cells_inside(room, search.next);
+    search.walls = walls_of(room);
     search.target.assign(kCells, false);
     for (int cell = 0; cell < kCells; ++cell) {
-        search.walls.push_back(code_at(room, cell) == kWall ? 1 : 0);
         search.target[cell] = code_at(room, cell) == kTarget;
     }
     Generated generated;

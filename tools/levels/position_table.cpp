@@ -45,11 +45,18 @@ PositionTable make_table(int box_count) {
     PositionTable table;
     table.box_count = box_count;
     table.slots.assign(kFirstSlots, kNoPosition);
-    std::uint64_t state = 0;
-    for (int cell = 0; cell < kCells; ++cell) {
-        table.box_keys.push_back(next_key(state));
-        table.man_keys.push_back(next_key(state));
-    }
+    // The same keys for every table: drawn once, copied for every search.
+    static const PositionTable keyed = [] {
+        PositionTable keys;
+        std::uint64_t state = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            keys.box_keys.push_back(next_key(state));
+            keys.man_keys.push_back(next_key(state));
+        }
+        return keys;
+    }();
+    table.box_keys = keyed.box_keys;
+    table.man_keys = keyed.man_keys;
     return table;
 }
 

@@ -28,7 +28,7 @@ constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 struct Puzzle {
     std::vector<int> targets;
     std::vector<bool> is_target;
-    std::vector<bool> live;
+    CellFlags live;
     std::vector<std::uint8_t> wall_marks;    // kWallMark at walls, 0 elsewhere
     Neighbours next;                         // [cell][direction]: the neighbour
     std::vector<std::vector<int>> distance;  // [target][cell]

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -376,13 +377,19 @@ Collection read_collection_file(const std::string& path) {
     return read_collection(path, in);
 }
 
+std::string read_all(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 bool is_drawing(const std::string& text) {
     return text.find('#') != std::string::npos;
 }
 
 bool holds_drawing(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return is_drawing(std::string(std::istreambuf_iterator<char>(in), {}));
+    return is_drawing(read_all(in));
 }
 
 std::string level_name(const SourceLevel& level) {
@@ -434,8 +441,8 @@ int stored_code(const Contents& contents) {
     return contents.target ? kTarget : kFloor;
 }
 
-std::vector<std::string> storing_errors(const SourceLevel& level) {
-    std::vector<std::string> errors = level.errors;
+void add_storing_errors(const SourceLevel& level, std::vector<std::string>& errors) {
+    errors.insert(errors.end(), level.errors.begin(), level.errors.end());
     for (int cell = 0; cell < kCells; ++cell) {
         const int row = row_of(cell);
         const int col = col_of(cell);
@@ -445,7 +452,6 @@ std::vector<std::string> storing_errors(const SourceLevel& level) {
             errors.push_back(cell_message(level, row, col, unstorable(contents)));
         }
     }
-    return errors;
 }
 
 Bounds drawn_bounds(const Board& board) {

@@ -73,6 +73,9 @@ Collection read_collection(const std::string& name, std::istream& in);
 // Reads a collection from disk; a file that cannot be opened gives one error.
 Collection read_collection_file(const std::string& path);
 
+// The rest of a stream, read in one piece.
+std::string read_all(std::istream& in);
+
 // True for a text with a '#' in it, which is read in the notation: every drawn level has walls,
 // and the game's level file holds only numbers.
 bool is_drawing(const std::string& text);
@@ -97,8 +100,9 @@ std::string unstorable(const Contents& contents);
 // The code the game's file gives the contents that it can hold.
 int stored_code(const Contents& contents);
 
-// The errors that keep the level out of the game's file: its own, and every cell it cannot hold.
-std::vector<std::string> storing_errors(const SourceLevel& level);
+// Adds the errors that keep the level out of the game's file: its own, and every cell it cannot
+// hold.
+void add_storing_errors(const SourceLevel& level, std::vector<std::string>& errors);
 
 // The smallest rectangle holding every cell that is not floor, in rows and columns; empty
 // (bottom above top) on a board of floor only.

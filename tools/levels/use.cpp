@@ -26,7 +26,8 @@ std::string variable(const char* name) {
 // Why the game cannot play the level: what its file cannot hold, a fault check finds, or no
 // solution within the limits; empty when it can.
 std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
-    const std::vector<std::string> refused = storing_errors(level);
+    std::vector<std::string> refused;
+    add_storing_errors(level, refused);
     if (!refused.empty()) {
         return refused.front();
     }
