@@ -2,7 +2,6 @@
 #include "analysis.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace levels {
 
@@ -46,8 +45,8 @@ int behind_of(int cell, const Direction& direction) {
     return on_board(row, col) ? cell_index(row, col) : kOffBoard;
 }
 
-Neighbours neighbours_of_cells() {
-    // The same for every board: worked out once, copied for every search.
+const Neighbours& neighbours_of_cells() {
+    // The same for every board: worked out once.
     static const Neighbours all = [] {
         Neighbours next(kCells);
         for (int cell = 0; cell < kCells; ++cell) {
@@ -113,13 +112,13 @@ namespace {
 // the nearest target.
 std::vector<int> pull_distances(const Walls& walls, const std::vector<int>& targets) {
     std::vector<int> distance(kCells, kUnreached);
-    std::deque<int> queue(targets.begin(), targets.end());
+    std::vector<int> queue(targets.begin(), targets.end());
+    queue.reserve(kCells);
     for (int target : targets) {
         distance[target] = 0;
     }
-    while (!queue.empty()) {
-        const int cell = queue.front();
-        queue.pop_front();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int cell = queue[head];
         for (const Direction& direction : kDirections) {
             const int from = neighbour(cell, direction);
             const int man = is_open(walls, from) ? neighbour(from, direction) : kOffBoard;

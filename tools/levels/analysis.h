@@ -44,7 +44,7 @@ std::vector<int> push_distances(const Walls& walls, int target);
 // For every cell, its neighbour in each of kDirections, or kOffBoard.
 using Neighbours = std::vector<std::array<int, 4>>;
 
-Neighbours neighbours_of_cells();
+const Neighbours& neighbours_of_cells();
 
 // The man's walk over the cells that an occupancy grid leaves free (0 there): the distance of
 // every cell from the start (kUnreached where he cannot go), each cell's predecessor when asked

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -38,22 +37,12 @@ void check_men(const std::vector<int>& men, std::vector<Fault>& faults) {
 // Walks from the man over every cell without a wall; an edge cell he can reach would let him
 // step off the board. The game's man is the last one in reading order.
 void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
-    CellFlags seen(kCells, 0);
-    std::deque<int> queue{man};
-    seen[man] = true;
+    Walk walk;
+    walk_from(walls, neighbours_of_cells(), man, walk, false);
     int first_edge = kCells;
-    while (!queue.empty()) {
-        const int cell = queue.front();
-        queue.pop_front();
+    for (int cell : walk.queue) {
         if (on_edge(cell)) {
             first_edge = std::min(first_edge, cell);
-        }
-        for (const Direction& direction : kDirections) {
-            const int next = neighbour(cell, direction);
-            if (is_open(walls, next) && !seen[next]) {
-                seen[next] = true;
-                queue.push_back(next);
-            }
         }
     }
     if (first_edge < kCells) {
