@@ -14,14 +14,14 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 bool place_of(const std::string& message, const std::string& name, Place& place) {
-    const std::string prefix = name + ":";
     int consumed = 0;
-    if (message.compare(0, prefix.size(), prefix) != 0 ||
-        std::sscanf(message.c_str() + prefix.size(), "%u:%u: %n", &place.line, &place.column,
+    if (message.compare(0, name.size(), name) != 0 || message.size() <= name.size() ||
+        message[name.size()] != ':' ||
+        std::sscanf(message.c_str() + name.size() + 1, "%u:%u: %n", &place.line, &place.column,
                     &consumed) != 2 ||
         consumed == 0) {
         return false;
     }
-    place.rest = prefix.size() + static_cast<std::size_t>(consumed);
+    place.rest = name.size() + 1 + static_cast<std::size_t>(consumed);
     return true;
 }

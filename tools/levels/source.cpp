@@ -81,25 +81,36 @@ struct Problem {
     std::string text;
 };
 
-// "NAME:LINE:COL: ", built in one string: a damaged file gives a message for every character.
-std::string position(const std::string& name, int line, int column) {
-    std::string text = name;
+// The room a message needs beyond its name, title and text: the numbers and the punctuation.
+constexpr std::size_t kMessageRoom = 48;
+
+// Adds "NAME:LINE:COL: " to the text. Messages are built in one string, its room reserved first:
+// a damaged file gives a message for every character.
+void append_position(std::string& text, const std::string& name, int line, int column) {
+    text += name;
     text += ':';
     text += std::to_string(line);
     text += ':';
     text += std::to_string(column);
     text += ": ";
+}
+
+std::string position(const std::string& name, int line, int column) {
+    std::string text;
+    text.reserve(name.size() + kMessageRoom);
+    append_position(text, name, line, column);
     return text;
 }
 
 std::string char_error(char c) {
     const auto byte = static_cast<unsigned char>(c);
+    char text[40];
     if (byte > ' ' && byte < 0x7f) {
-        return std::string("unknown character '") + c + "'";
+        std::snprintf(text, sizeof text, "unknown character '%c'", c);
+    } else {
+        std::snprintf(text, sizeof text, "unknown character (byte 0x%02x)", byte);
     }
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02x", byte);
-    return std::string("unknown character (byte ") + hex + ")";
+    return text;
 }
 
 // The cells of rows other than floor, and a problem for every character the notation lacks.
@@ -108,14 +119,15 @@ struct Scan {
     std::vector<Problem> problems;
 };
 
-Scan scan_rows(const std::vector<std::string>& rows, int first_line) {
+// Scans `count` rows from `rows` on, the first of them the file's line first_line.
+Scan scan_rows(const std::string* rows, std::size_t count, int first_line) {
     Scan scan;
     std::size_t characters = 0;
-    for (const std::string& row : rows) {
-        characters += row.size();
+    for (std::size_t r = 0; r < count; ++r) {
+        characters += rows[r].size();
     }
     scan.cells.reserve(characters);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
+    for (std::size_t r = 0; r < count; ++r) {
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const Symbol* symbol = symbol_of(rows[r][i]);
             const int row = static_cast<int>(r);
@@ -182,10 +194,11 @@ LineKind kind_of(const std::string& line) {
     return has_key(text, kAuthorKey) ? LineKind::kAuthor : LineKind::kText;
 }
 
-// The lines of one level's drawing, from the file's line first_line on, and its title.
+// The lines of one level's drawing, row_count of them from the file's line first_line on, and
+// its title.
 struct Block {
     int first_line;
-    std::vector<std::string> rows;
+    std::size_t row_count;
     std::string title;
     bool titled = false;  // by a Title: line
 };
@@ -205,7 +218,7 @@ std::vector<std::string> lines_of(std::istream& in) {
 // Groups the drawn lines into levels. A level's title is the value of the first Title: line
 // after its drawing, or else the last line of other text, or Title: line that names no level
 // before, since the drawing before it.
-std::vector<Block> blocks_of(std::vector<std::string> lines) {
+std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
     std::vector<Block> blocks;
     std::string pending;
     bool drawing = false;
@@ -224,10 +237,10 @@ std::vector<Block> blocks_of(std::vector<std::string> lines) {
             pending = text;
         } else if (kind == LineKind::kDrawing) {
             if (!drawing) {
-                blocks.push_back({static_cast<int>(i) + 1, {}, std::move(pending), false});
+                blocks.push_back({static_cast<int>(i) + 1, 0, std::move(pending), false});
                 pending.clear();
             }
-            blocks.back().rows.push_back(std::move(lines[i]));
+            ++blocks.back().row_count;
         }
         drawing = kind == LineKind::kDrawing;
     }
@@ -291,12 +304,14 @@ void centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent,
     }
 }
 
-SourceLevel level_of(const std::string& name, int number, const Block& block) {
+SourceLevel level_of(const std::string& name, int number, const Block& block,
+                     const std::vector<std::string>& lines) {
     SourceLevel level;
     level.file = name;
     level.number = number;
     level.title = block.title;
-    Scan scan = scan_rows(block.rows, block.first_line);
+    Scan scan = scan_rows(&lines[static_cast<std::size_t>(block.first_line - 1)], block.row_count,
+                          block.first_line);
     const Extent extent = extent_of(scan.cells);
     level.first_line = block.first_line + extent.first_row;
     level.first_column = extent.first_col + 1;
@@ -306,6 +321,7 @@ SourceLevel level_of(const std::string& name, int number, const Block& block) {
     if (scan.problems.empty()) {
         centre_on_board(scan.cells, extent, level);
     }
+    level.errors.reserve(scan.problems.size());
     for (const Problem& problem : scan.problems) {
         level.errors.push_back(level_message(level, problem.line, problem.column, problem.text));
     }
@@ -326,7 +342,7 @@ void append_level_name(const SourceLevel& level, std::string& text) {
 
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line) {
-    Scan scan = scan_rows(rows, first_line);
+    Scan scan = scan_rows(rows.data(), rows.size(), first_line);
     Drawing drawing{scan.cells, {}};
     for (const Problem& problem : scan.problems) {
         drawing.errors.push_back(position(name, problem.line, problem.column) + problem.text);
@@ -355,11 +371,12 @@ std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
 
 Collection read_collection(const std::string& name, std::istream& in) {
     Collection collection;
-    const std::vector<Block> blocks = blocks_of(lines_of(in));
+    const std::vector<std::string> lines = lines_of(in);
+    const std::vector<Block> blocks = blocks_of(lines);
     collection.levels.reserve(blocks.size());
     for (const Block& block : blocks) {
         const int number = static_cast<int>(collection.levels.size()) + 1;
-        collection.levels.push_back(level_of(name, number, block));
+        collection.levels.push_back(level_of(name, number, block, lines));
     }
     if (blocks.empty()) {
         collection.errors.push_back(position(name, 1, 1) + "no level drawn");
@@ -399,7 +416,9 @@ std::string level_name(const SourceLevel& level) {
 }
 
 std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    std::string message = position(level.file, line, column);
+    std::string message;
+    message.reserve(level.file.size() + level.title.size() + text.size() + kMessageRoom);
+    append_position(message, level.file, line, column);
     append_level_name(level, message);
     message += ": ";
     message += text;
