@@ -106,6 +106,7 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
     for (const std::string& path : sources) {
         Collection collection = read_collection_file(path);
         errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
+        levels.reserve(levels.size() + collection.levels.size());
         for (SourceLevel& level : collection.levels) {
             add_storing_errors(level, errors);
             levels.push_back(std::move(level));

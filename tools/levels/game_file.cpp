@@ -56,7 +56,7 @@ void for_each_token(const std::string& text, Take take) {
             while (i < text.size() && !is_space(text[i])) {
                 ++i;
             }
-            take(Token{std::string_view(text).substr(start, i - start), line,
+            take(Token{std::string_view(text.data() + start, i - start), line,
                        static_cast<int>(start - line_start) + 1});
         }
     }
@@ -89,15 +89,21 @@ long bounded_value(std::string_view text) {
 // What a token is: a cell code, or what is wrong with it.
 enum class TokenKind { kCode, kNotInteger, kOutsideShort, kNotCode };
 
-TokenKind kind_of(std::string_view text) {
+// What a token is, and the value of an integer.
+struct Reading {
+    TokenKind kind;
+    long value;
+};
+
+Reading read_token(std::string_view text) {
     if (!is_integer(text)) {
-        return TokenKind::kNotInteger;
+        return {TokenKind::kNotInteger, 0};
     }
     const long value = bounded_value(text);
     if (value < kShortMin || value > kShortMax) {
-        return TokenKind::kOutsideShort;
+        return {TokenKind::kOutsideShort, value};
     }
-    return value < 0 || value > kLastCode ? TokenKind::kNotCode : TokenKind::kCode;
+    return {value < 0 || value > kLastCode ? TokenKind::kNotCode : TokenKind::kCode, value};
 }
 
 // Tokens the game cannot even read carry their place in the file, since the cell they were
@@ -151,10 +157,10 @@ GameFile read_game(const std::string& name, std::istream& in) {
             file.readable.push_back(true);
             errors_before = file.errors.size();
         }
-        const TokenKind kind = kind_of(token.text);
+        const Reading reading = read_token(token.text);
+        const TokenKind kind = reading.kind;
         if (kind == TokenKind::kCode) {
-            file.levels.back().code[row_of(cell)][col_of(cell)] =
-                static_cast<int>(bounded_value(token.text));
+            file.levels.back().code[row_of(cell)][col_of(cell)] = static_cast<int>(reading.value);
             return;
         }
         file.readable.back() = false;

@@ -304,9 +304,9 @@ void centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent,
     }
 }
 
-SourceLevel level_of(const std::string& name, int number, const Block& block,
-                     const std::vector<std::string>& lines) {
-    SourceLevel level;
+// Reads the block into a level made for it in place: a level holds a whole board.
+void read_level(const std::string& name, int number, const Block& block,
+                const std::vector<std::string>& lines, SourceLevel& level) {
     level.file = name;
     level.number = number;
     level.title = block.title;
@@ -325,7 +325,6 @@ SourceLevel level_of(const std::string& name, int number, const Block& block,
     for (const Problem& problem : scan.problems) {
         level.errors.push_back(level_message(level, problem.line, problem.column, problem.text));
     }
-    return level;
 }
 
 void append_level_name(const SourceLevel& level, std::string& text) {
@@ -376,7 +375,7 @@ Collection read_collection(const std::string& name, std::istream& in) {
     collection.levels.reserve(blocks.size());
     for (const Block& block : blocks) {
         const int number = static_cast<int>(collection.levels.size()) + 1;
-        collection.levels.push_back(level_of(name, number, block, lines));
+        read_level(name, number, block, lines, collection.levels.emplace_back());
     }
     if (blocks.empty()) {
         collection.errors.push_back(position(name, 1, 1) + "no level drawn");
