@@ -10,8 +10,9 @@
 // it, so that several events fall into one drain. The game runs as its main runs it; every time
 // it waits for input, the next events are queued. In the menu, a left click is the click on
 // Start and every other event is skipped. When the input is used up, Esc leaves play and the
-// close request ends the game at the menu. The rules of play (rules.h) are checked at every
-// wait of play, and every won level's pause must follow a real win.
+// close request ends the game at the menu, as it does once the second game has ended. The rules
+// of play (rules.h) are checked at every wait of play, and every won level's pause must follow a
+// real win.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,6 +51,10 @@ constexpr Uint16 CLICK_Y = BUTON_START_Y + BUTON_H / 2;
 
 // The event byte of the click on Start.
 constexpr std::uint8_t START_CLICK = 12;
+// The games one run may play. A game started anew reads its levels again from the first, and
+// inputs that went back to the menu again and again (six games an input on average) spent most
+// of their time in that; every way of ending a game and starting the next is there within two.
+constexpr int GAMES_A_RUN = 2;
 
 // What one event byte stands for; type 0 queues nothing and only steps.
 struct Action {
@@ -178,8 +183,8 @@ struct Player {
     PassStart last{};
     // A level was loaded since the last wait (a Start, or a won level).
     bool fresh_level = true;
-    // The first game has been started: it starts at the first wait, whatever the events are.
-    bool first_start_done = false;
+    // The games started: the first at the first wait, whatever the events are.
+    int games = 0;
 };
 
 Player player;
@@ -249,20 +254,20 @@ void wait_in_play() {
     queue_drain(player.last);
 }
 
-// The menu waits: the next Start click, or the close request once the input is used up.
+// The menu waits: the next Start click, or the close request once the input is used up or the
+// last game a run may play has ended.
 void wait_in_menu() {
     player.fresh_level = true;
-    if (!player.first_start_done) {
-        player.first_start_done = true;
-        push_action(START_CLICK);
+    if (player.games == 0) {
+        player.games += push_action(START_CLICK) ? 1 : 0;
         return;
     }
     skip_to_start_click();
-    if (player.next == player.end) {
+    if (player.next == player.end || player.games == GAMES_A_RUN) {
         push_ending(SDLK_UNKNOWN, SDL_QUIT);
         return;
     }
-    push_action(*player.next++);
+    player.games += push_action(*player.next++) ? 1 : 0;
 }
 
 void at_game_wait() {
