@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const levels::Collection collection = levels::read_collection(path, in);
     std::vector<std::string> refused = collection.errors;
     for (const levels::SourceLevel& level : collection.levels) {
-        levels::add_storing_errors(level, refused);
+        refused.insert(refused.end(), level.errors.begin(), level.errors.end());
+        levels::add_unstorable_cells(level, refused);
     }
 
     std::ostringstream out;

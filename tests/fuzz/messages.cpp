@@ -1,8 +1,9 @@
 // Splits the fuzz targets' messages into lines and reads the place each starts with.
 #include "messages.h"
 
-#include <cstdio>
+#include <charconv>
 #include <sstream>
+#include <system_error>
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -13,15 +14,34 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-bool place_of(const std::string& message, const std::string& name, Place& place) {
-    int consumed = 0;
-    if (message.compare(0, name.size(), name) != 0 || message.size() <= name.size() ||
-        message[name.size()] != ':' ||
-        std::sscanf(message.c_str() + name.size() + 1, "%u:%u: %n", &place.line, &place.column,
-                    &consumed) != 2 ||
-        consumed == 0) {
+namespace {
+
+// Reads the number at `at` and the text after it, moving `at` past both; false without them.
+bool number_then(const std::string& message, std::size_t& at, unsigned& value,
+                 const std::string& after) {
+    const char* const end = message.data() + message.size();
+    const auto [last, error] = std::from_chars(message.data() + at, end, value);
+    const auto next = static_cast<std::size_t>(last - message.data());
+    if (error != std::errc() || last == message.data() + at ||
+        message.compare(next, after.size(), after) != 0) {
         return false;
     }
-    place.rest = name.size() + 1 + static_cast<std::size_t>(consumed);
+    at = next + after.size();
+    return true;
+}
+
+}  // namespace
+
+bool place_of(const std::string& message, const std::string& name, Place& place) {
+    if (message.compare(0, name.size(), name) != 0 || message.size() <= name.size() ||
+        message[name.size()] != ':') {
+        return false;
+    }
+    std::size_t at = name.size() + 1;
+    if (!number_then(message, at, place.line, ":") ||
+        !number_then(message, at, place.column, ": ")) {
+        return false;
+    }
+    place.rest = at;
     return true;
 }

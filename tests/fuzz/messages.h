@@ -16,5 +16,5 @@ struct Place {
     std::size_t rest = 0;
 };
 
-// False when the message does not start with "NAME:LINE:COL: ".
+// False when the message does not start with "NAME:LINE:COL: ", both numbers in decimal.
 bool place_of(const std::string& message, const std::string& name, Place& place);

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace levels {
@@ -108,7 +110,8 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
         errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
         levels.reserve(levels.size() + collection.levels.size());
         for (SourceLevel& level : collection.levels) {
-            add_storing_errors(level, errors);
+            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
+            add_unstorable_cells(level, errors);
             levels.push_back(std::move(level));
         }
     }

@@ -459,8 +459,11 @@ int stored_code(const Contents& contents) {
     return contents.target ? kTarget : kFloor;
 }
 
-void add_storing_errors(const SourceLevel& level, std::vector<std::string>& errors) {
-    errors.insert(errors.end(), level.errors.begin(), level.errors.end());
+void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors) {
+    // A level with errors of its own was never placed on its board.
+    if (!level.errors.empty()) {
+        return;
+    }
     for (int cell = 0; cell < kCells; ++cell) {
         const int row = row_of(cell);
         const int col = col_of(cell);

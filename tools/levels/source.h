@@ -100,9 +100,9 @@ std::string unstorable(const Contents& contents);
 // The code the game's file gives the contents that it can hold.
 int stored_code(const Contents& contents);
 
-// Adds the errors that keep the level out of the game's file: its own, and every cell it cannot
-// hold.
-void add_storing_errors(const SourceLevel& level, std::vector<std::string>& errors);
+// Adds an error for every cell of the level that the game's file cannot hold; with the level's
+// own errors, they keep it out of that file.
+void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors);
 
 // The smallest rectangle holding every cell that is not floor, in rows and columns; empty
 // (bottom above top) on a board of floor only.

@@ -26,8 +26,11 @@ std::string variable(const char* name) {
 // Why the game cannot play the level: what its file cannot hold, a fault check finds, or no
 // solution within the limits; empty when it can.
 std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
+    if (!level.errors.empty()) {
+        return level.errors.front();
+    }
     std::vector<std::string> refused;
-    add_storing_errors(level, refused);
+    add_unstorable_cells(level, refused);
     if (!refused.empty()) {
         return refused.front();
     }
