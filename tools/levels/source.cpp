@@ -460,17 +460,20 @@ int stored_code(const Contents& contents) {
 }
 
 void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors) {
-    // A level with errors of its own was never placed on its board.
+    // A level with errors of its own was never placed on its board; a placed one has a target
+    // below a box or the man only where its drawing lies.
     if (!level.errors.empty()) {
         return;
     }
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int row = row_of(cell);
-        const int col = col_of(cell);
-        if (level.board.target_below[row][col]) {
-            const int code = code_at(level.board, cell);
-            const Contents contents{false, code == kBox, true, code == kMan};
-            errors.push_back(cell_message(level, row, col, unstorable(contents)));
+    const int bottom = std::min(kRows - 1, level.top + level.last_line - level.first_line);
+    const int right = std::min(kCols - 1, level.left + level.last_column - level.first_column);
+    for (int row = level.top; row <= bottom; ++row) {
+        for (int col = level.left; col <= right; ++col) {
+            if (level.board.target_below[row][col]) {
+                const int code = level.board.code[row][col];
+                const Contents contents{false, code == kBox, true, code == kMan};
+                errors.push_back(cell_message(level, row, col, unstorable(contents)));
+            }
         }
     }
 }
