@@ -120,7 +120,7 @@ struct Scan {
 };
 
 // Scans `count` rows from `rows` on, the first of them the file's line first_line.
-Scan scan_rows(const std::string* rows, std::size_t count, int first_line) {
+Scan scan_rows(const std::string_view* rows, std::size_t count, int first_line) {
     Scan scan;
     std::size_t characters = 0;
     for (std::size_t r = 0; r < count; ++r) {
@@ -170,7 +170,7 @@ constexpr char kAuthorKey[] = "author:";
 
 // A line is drawn when its first character other than floor draws something; a line of floor
 // alone separates levels like an empty one.
-LineKind kind_of(const std::string& line) {
+LineKind kind_of(std::string_view line) {
     const auto first = std::find_if(line.begin(), line.end(), [](char c) {
         const Symbol* symbol = symbol_of(c);
         return symbol == nullptr || !is_floor(symbol->contents);
@@ -203,14 +203,18 @@ struct Block {
     bool titled = false;  // by a Title: line
 };
 
-// Reads the file's lines, a carriage return at the end of a line being part of its line end.
-std::vector<std::string> lines_of(std::istream& in) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+// The text's lines, pointing into it, a carriage return at the end of a line being part of its
+// line end; a line feed at the very end starts no line of its own.
+std::vector<std::string_view> lines_of(const std::string& text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         lines.push_back(line);
+        start = end + 1;
     }
     return lines;
 }
@@ -218,7 +222,7 @@ std::vector<std::string> lines_of(std::istream& in) {
 // Groups the drawn lines into levels. A level's title is the value of the first Title: line
 // after its drawing, or else the last line of other text, or Title: line that names no level
 // before, since the drawing before it.
-std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
+std::vector<Block> blocks_of(const std::vector<std::string_view>& lines) {
     std::vector<Block> blocks;
     std::string pending;
     bool drawing = false;
@@ -306,7 +310,7 @@ void centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent,
 
 // Reads the block into a level made for it in place: a level holds a whole board.
 void read_level(const std::string& name, int number, const Block& block,
-                const std::vector<std::string>& lines, SourceLevel& level) {
+                const std::vector<std::string_view>& lines, SourceLevel& level) {
     level.file = name;
     level.number = number;
     level.title = block.title;
@@ -341,7 +345,8 @@ void append_level_name(const SourceLevel& level, std::string& text) {
 
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line) {
-    Scan scan = scan_rows(rows.data(), rows.size(), first_line);
+    const std::vector<std::string_view> views(rows.begin(), rows.end());
+    Scan scan = scan_rows(views.data(), views.size(), first_line);
     Drawing drawing{scan.cells, {}};
     for (const Problem& problem : scan.problems) {
         drawing.errors.push_back(position(name, problem.line, problem.column) + problem.text);
@@ -370,7 +375,8 @@ std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
 
 Collection read_collection(const std::string& name, std::istream& in) {
     Collection collection;
-    const std::vector<std::string> lines = lines_of(in);
+    const std::string text = read_all(in);
+    const std::vector<std::string_view> lines = lines_of(text);
     const std::vector<Block> blocks = blocks_of(lines);
     collection.levels.reserve(blocks.size());
     for (const Block& block : blocks) {
