@@ -62,8 +62,7 @@ levels::SourceLevel only_level_in(const levels::Collection& collection) {
 }  // namespace
 
 levels::SourceLevel only_level(const std::string& text) {
-    std::istringstream in(text);
-    return only_level_in(levels::read_collection("text", in));
+    return only_level_in(levels::read_collection("text", text));
 }
 
 levels::SourceLevel only_level_of_file(const std::string& path) {

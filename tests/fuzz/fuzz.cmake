@@ -12,9 +12,10 @@ set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-
 set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 
 # The targets' own support: the rules checked after every pass of play, the board's text, the
-# scratch files, the messages read back and the exhaustive search that checks the solver. Built without coverage or
-# sanitizers: the search is guided by the code under test alone, and the checks' loops over the
-# board, which only read fixed grids, would cost more than the game's pass itself.
+# scratch files, the messages read back, the stream findings go to and the exhaustive search that
+# checks the solver. Built without coverage or sanitizers: the search is guided by the code under
+# test alone, and the checks' loops over the board, which only read fixed grids, would cost more
+# than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
@@ -44,9 +45,10 @@ add_dependencies(fuzz_play game)
 
 # The level tool: its library instrumented once, shared by its four targets. The readers keep
 # comparison tracing, which finds the notation's keys and characters; the code that walks the
-# board (the analysis, the checks, the searches and the replay) is built without it: tracing the
-# comparisons of its loops over every cell cost more than half of each input and found nothing
-# more in the same minute, and its edge counters still guide the search.
+# board or its numbers (the analysis, the checks, the game file's reader, the searches and the
+# replay) is built without it: tracing the comparisons of its loops over every cell cost more
+# than half of each input and found nothing more in the same minute, and its edge counters still
+# guide the search.
 get_target_property(LEVELS_SOURCES levels_lib SOURCES)
 set(BOARD_SOURCES analysis.cpp check.cpp game_file.cpp position_table.cpp solver.cpp generator.cpp
     replay.cpp)

@@ -79,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_messages(path, err.str());
 
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text);
-    compare_with_the_game(text, levels::read_game(path, in));
+    compare_with_the_game(text, levels::read_game(path, text));
     return 0;
 }

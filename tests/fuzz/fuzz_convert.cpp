@@ -52,8 +52,7 @@ void check_round_trip(const std::vector<levels::SourceLevel>& sources,
     if (written.str() != expected) {
         fail("the file written is not the levels in order");
     }
-    std::istringstream text(expected);
-    const levels::GameFile file = levels::read_game("converted", text);
+    const levels::GameFile file = levels::read_game("converted", expected);
     if (!file.errors.empty() || file.levels.size() != sources.size() || file.leftover_cells != 0) {
         fail("the file written does not read back as the levels");
     }
@@ -89,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_file(path, data, size);
     std::remove(out_path.c_str());
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text);
-    const levels::Collection collection = levels::read_collection(path, in);
+    const levels::Collection collection = levels::read_collection(path, text);
     std::vector<std::string> refused = collection.errors;
     for (const levels::SourceLevel& level : collection.levels) {
         refused.insert(refused.end(), level.errors.begin(), level.errors.end());

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "analysis.h"
@@ -42,8 +41,8 @@ void check_solution(const levels::Board& board, const levels::SolveResult& resul
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const levels::Collection collection = levels::read_collection("fuzz", in);
+    const levels::Collection collection =
+        levels::read_collection("fuzz", std::string(reinterpret_cast<const char*>(data), size));
     if (collection.levels.empty()) {
         return 0;
     }

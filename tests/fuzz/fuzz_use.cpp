@@ -30,8 +30,7 @@ constexpr levels::SolveLimits LIMITS{50, 1.0, 64};
 }
 
 void check_drawn_again(const levels::SourceLevel& level) {
-    std::istringstream drawn(levels::draw_level(level.board));
-    const levels::Collection again = levels::read_collection(NAME, drawn);
+    const levels::Collection again = levels::read_collection(NAME, levels::draw_level(level.board));
     if (!again.errors.empty() || again.levels.size() != 1 || !again.levels[0].errors.empty() ||
         again.levels[0].board.code != level.board.code ||
         again.levels[0].board.target_below != level.board.target_below) {
@@ -80,8 +79,8 @@ void check_choice(const levels::Collection& collection,
 }
 
 // The bytes use would write, read and checked as check reads the player's file.
-void check_game_file(const std::vector<levels::SourceLevel>& chosen) {
-    std::istringstream bytes(levels::format_levels(chosen));
+void check_written_file(const std::vector<levels::SourceLevel>& chosen) {
+    const std::string bytes = levels::format_levels(chosen);
     std::ostringstream out;
     std::ostringstream err;
     const int status = levels::check_game_file(NAME, levels::read_game(NAME, bytes), out, err);
@@ -97,8 +96,8 @@ void check_game_file(const std::vector<levels::SourceLevel>& chosen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const levels::Collection collection = levels::read_collection(NAME, in);
+    const levels::Collection collection =
+        levels::read_collection(NAME, std::string(reinterpret_cast<const char*>(data), size));
     if (!collection.errors.empty()) {
         return 0;
     }
@@ -106,6 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<levels::SourceLevel> chosen =
         levels::choose_levels(collection, 1, LIMITS, err);
     check_choice(collection, chosen, lines_of(err.str()));
-    check_game_file(chosen);
+    check_written_file(chosen);
     return 0;
 }

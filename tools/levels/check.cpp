@@ -2,10 +2,6 @@
 #include "check.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "analysis.h"
 #include "source.h"
@@ -156,14 +152,14 @@ std::vector<Fault> level_faults(const Board& board) {
 }
 
 int check(const std::string& path, std::ostream& out, std::ostream& err) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        err << path << ": cannot open: " << std::strerror(errno) << "\n";
+    std::string text;
+    std::string error;
+    if (!read_whole_file(path, text, error)) {
+        err << error << "\n";
         return 1;
     }
     // Read once, then as what it holds.
-    std::istringstream text(read_all(file));
-    if (is_drawing(text.str())) {
+    if (is_drawing(text)) {
         return check_collection(read_collection(path, text), out, err);
     }
     return check_game_file(path, read_game(path, text), out, err);

@@ -3,9 +3,6 @@
 
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include "source.h"
@@ -141,9 +138,8 @@ std::string cell_prefix(const std::string& name, int level, int row, int col) {
            std::to_string(col);
 }
 
-GameFile read_game(const std::string& name, std::istream& in) {
+GameFile read_game(const std::string& name, const std::string& text) {
     GameFile file;
-    const std::string text = read_all(in);
     // Every code takes two characters but the last, so this many levels at the most.
     file.levels.reserve(text.size() / (2 * kCells) + 1);
     std::size_t count = 0;
@@ -179,14 +175,15 @@ GameFile read_game(const std::string& name, std::istream& in) {
 }
 
 GameFile read_game_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    std::string error;
+    if (!read_whole_file(path, text, error)) {
         GameFile file;
         file.opened = false;
-        file.errors.push_back(path + ": cannot open: " + std::strerror(errno));
+        file.errors.push_back(error);
         return file;
     }
-    return read_game(path, in);
+    return read_game(path, text);
 }
 
 }  // namespace levels

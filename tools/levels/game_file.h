@@ -1,7 +1,6 @@
 // Reading the game's level file: whitespace-separated cell codes, 768 to a level.
 #pragma once
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ struct GameFile {
     std::vector<std::string> errors;
 };
 
-// Reads a level file from a stream; name is used in the messages.
-GameFile read_game(const std::string& name, std::istream& in);
+// Reads a level file from its text; name is used in the messages.
+GameFile read_game(const std::string& name, const std::string& text);
 
 // Reads a level file from disk; a file that cannot be opened gives one error.
 GameFile read_game_file(const std::string& path);

@@ -373,9 +373,8 @@ std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
     return text;
 }
 
-Collection read_collection(const std::string& name, std::istream& in) {
+Collection read_collection(const std::string& name, const std::string& text) {
     Collection collection;
-    const std::string text = read_all(in);
     const std::vector<std::string_view> lines = lines_of(text);
     const std::vector<Block> blocks = blocks_of(lines);
     collection.levels.reserve(blocks.size());
@@ -390,19 +389,26 @@ Collection read_collection(const std::string& name, std::istream& in) {
 }
 
 Collection read_collection_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    std::string error;
+    if (!read_whole_file(path, text, error)) {
         Collection collection;
-        collection.errors.push_back(path + ": cannot open: " + std::strerror(errno));
+        collection.errors.push_back(error);
         return collection;
     }
-    return read_collection(path, in);
+    return read_collection(path, text);
 }
 
-std::string read_all(std::istream& in) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+bool read_whole_file(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open: " + std::strerror(errno);
+        return false;
+    }
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return true;
 }
 
 bool is_drawing(const std::string& text) {
@@ -410,8 +416,9 @@ bool is_drawing(const std::string& text) {
 }
 
 bool holds_drawing(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return is_drawing(read_all(in));
+    std::string text;
+    std::string error;
+    return read_whole_file(path, text, error) && is_drawing(text);
 }
 
 std::string level_name(const SourceLevel& level) {

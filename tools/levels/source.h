@@ -2,7 +2,6 @@
 // centred on the board, and cells written back as text.
 #pragma once
 
-#include <istream>
 #include <string>
 #include <vector>
 
@@ -67,14 +66,15 @@ struct Collection {
     std::vector<std::string> errors;
 };
 
-// Reads a collection from a stream; name is used in the messages.
-Collection read_collection(const std::string& name, std::istream& in);
+// Reads a collection from its text; name is used in the messages.
+Collection read_collection(const std::string& name, const std::string& text);
 
 // Reads a collection from disk; a file that cannot be opened gives one error.
 Collection read_collection_file(const std::string& path);
 
-// The rest of a stream, read in one piece.
-std::string read_all(std::istream& in);
+// Reads a whole file into text; false, with "PATH: cannot open: REASON" as the error, when it
+// cannot be opened.
+bool read_whole_file(const std::string& path, std::string& text, std::string& error);
 
 // True for a text with a '#' in it, which is read in the notation: every drawn level has walls,
 // and the game's level file holds only numbers.
