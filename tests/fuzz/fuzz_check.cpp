@@ -34,12 +34,10 @@ void check_messages(const std::string& path, const std::string& messages) {
 // read fails before the level is complete.
 bool game_reads_level(std::istream& in, levels::Board& board) {
     for (auto& row : board.code) {
-        for (int& code : row) {
-            short element = 0;
-            if (!(in >> element)) {
+        for (short& code : row) {
+            if (!(in >> code)) {
                 return false;
             }
-            code = element;
         }
     }
     return true;

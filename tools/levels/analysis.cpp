@@ -4,6 +4,13 @@
 #include <algorithm>
 
 namespace levels {
+namespace {
+
+// Room for the men, the boxes and the targets of a level before any of them grows: more than
+// most levels hold, so that a census allocates each once.
+constexpr std::size_t kCensusRoom = 64;
+
+}  // namespace
 
 Walls walls_of(const Board& board) {
     Walls walls(kCells, 0);
@@ -23,14 +30,28 @@ std::vector<int> cells_with(const Board& board, int code) {
     return cells;
 }
 
-std::vector<int> targets_of(const Board& board) {
-    std::vector<int> cells;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (code_at(board, cell) == kTarget || board.target_below[row_of(cell)][col_of(cell)]) {
-            cells.push_back(cell);
+Census census_of(const Board& board) {
+    Census census;
+    census.walls.assign(kCells, 0);
+    census.men.reserve(kCensusRoom);
+    census.boxes.reserve(kCensusRoom);
+    census.targets.reserve(kCensusRoom);
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            const int code = board.code[row][col];
+            const int cell = cell_index(row, col);
+            census.walls[cell] = code == kWall;
+            if (code == kMan) {
+                census.men.push_back(cell);
+            } else if (code == kBox) {
+                census.boxes.push_back(cell);
+            }
+            if (code == kTarget || board.target_below[row][col]) {
+                census.targets.push_back(cell);
+            }
         }
     }
-    return cells;
+    return census;
 }
 
 int neighbour(int cell, const Direction& direction) {
@@ -61,10 +82,18 @@ const Neighbours& neighbours_of_cells() {
 
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               Walk& walk, bool with_from) {
-    walk.distance.assign(kCells, kUnreached);
+    if (walk.distance.size() == static_cast<std::size_t>(kCells)) {
+        for (int cell : walk.queue) {
+            walk.distance[cell] = kUnreached;
+        }
+    } else {
+        walk.distance.assign(kCells, kUnreached);
+    }
     if (with_from) {
         walk.from.assign(kCells, kOffBoard);
     }
+    // Room for every cell at once, so that the queue never grows while it is walked.
+    walk.queue.reserve(kCells);
     walk.queue.assign(1, start);
     walk.distance[start] = 0;
     int lowest = start;
@@ -109,36 +138,39 @@ namespace {
 
 // Works backwards from the targets at once: a box reaches cell c by one push from the cell
 // behind c when the man has room behind that one in turn. Each cell gets the pushes from it to
-// the nearest target.
-std::vector<int> pull_distances(const Walls& walls, const std::vector<int>& targets) {
-    std::vector<int> distance(kCells, kUnreached);
-    std::vector<int> queue(targets.begin(), targets.end());
+// the nearest target, written to the kCells values from distance on.
+void pull_distances(const Walls& walls, const int* targets, std::size_t target_count, int* distance,
+                    std::vector<int>& queue) {
+    const Neighbours& next = neighbours_of_cells();
+    std::fill(distance, distance + kCells, kUnreached);
     queue.reserve(kCells);
-    for (int target : targets) {
+    queue.assign(targets, targets + target_count);
+    for (int target : queue) {
         distance[target] = 0;
     }
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int cell = queue[head];
-        for (const Direction& direction : kDirections) {
-            const int from = neighbour(cell, direction);
-            const int man = is_open(walls, from) ? neighbour(from, direction) : kOffBoard;
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            const int from = next[cell][d];
+            const int man = is_open(walls, from) ? next[from][d] : kOffBoard;
             if (is_open(walls, man) && distance[from] == kUnreached) {
                 distance[from] = distance[cell] + 1;
                 queue.push_back(from);
             }
         }
     }
-    return distance;
 }
 
 }  // namespace
 
-std::vector<int> push_distances(const Walls& walls, int target) {
-    return pull_distances(walls, {target});
+void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue) {
+    pull_distances(walls, &target, 1, distance, queue);
 }
 
 CellFlags live_cells(const Walls& walls, const std::vector<int>& targets) {
-    const std::vector<int> distance = pull_distances(walls, targets);
+    std::vector<int> distance(kCells);
+    std::vector<int> queue;
+    pull_distances(walls, targets.data(), targets.size(), distance.data(), queue);
     CellFlags live(kCells, 0);
     for (int cell = 0; cell < kCells; ++cell) {
         live[cell] = distance[cell] != kUnreached;

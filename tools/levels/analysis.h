@@ -25,8 +25,17 @@ Walls walls_of(const Board& board);
 // The indices of the cells holding a code, in reading order.
 std::vector<int> cells_with(const Board& board, int code);
 
-// The indices of the target cells, those beneath a box or the man included, in reading order.
-std::vector<int> targets_of(const Board& board);
+// The cells of a level by what stands on them, found in one pass over the board: the walls as
+// flags, and the men, the boxes and the targets (those beneath a box or the man included) as
+// indices in reading order.
+struct Census {
+    Walls walls;
+    std::vector<int> men;
+    std::vector<int> boxes;
+    std::vector<int> targets;
+};
+
+Census census_of(const Board& board);
 
 // The cell one step away in a direction, or kOffBoard.
 int neighbour(int cell, const Direction& direction);
@@ -38,8 +47,9 @@ int behind_of(int cell, const Direction& direction);
 bool is_open(const Walls& walls, int cell);
 
 // For every cell, the pushes that bring a box from it onto the target with no other box in the
-// way, the man always free to walk behind it; kUnreached where no pushes do.
-std::vector<int> push_distances(const Walls& walls, int target);
+// way, the man always free to walk behind it; kUnreached where no pushes do. Written to the
+// kCells values from distance on; queue is working room, kept by the caller between calls.
+void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue);
 
 // For every cell, its neighbour in each of kDirections, or kOffBoard.
 using Neighbours = std::vector<std::array<int, 4>>;
@@ -56,6 +66,7 @@ struct Walk {
 };
 
 // Fills the walk from a free cell; returns the lowest cell reached, the name of the man's area.
+// A walk filled before has only the cells it reached set back, not the whole board.
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               Walk& walk, bool with_from);
 

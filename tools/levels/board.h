@@ -21,10 +21,11 @@ constexpr int kTarget = COD_CENTRU;
 constexpr int kMan = COD_OM;
 constexpr int kLastCode = kMan;
 
-// One level laid out on the board: a cell code per cell, indexed [row][column], and where a
-// target lies beneath the box or the man of a cell, which the game's file has no code for.
+// One level laid out on the board: a cell code per cell, indexed [row][column], a short as the
+// game reads it, and where a target lies beneath the box or the man of a cell, which the game's
+// file has no code for.
 struct Board {
-    std::array<std::array<int, kCols>, kRows> code{};
+    std::array<std::array<short, kCols>, kRows> code{};
     std::array<std::array<bool, kCols>, kRows> target_below{};
 };
 

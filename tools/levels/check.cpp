@@ -70,8 +70,9 @@ std::string size_of(const Board& board) {
 }
 
 std::string summary(const Board& board) {
-    return "boxes " + std::to_string(cells_with(board, kBox).size()) + ", targets " +
-           std::to_string(targets_of(board).size()) + ", size " + size_of(board);
+    const Census census = census_of(board);
+    return "boxes " + std::to_string(census.boxes.size()) + ", targets " +
+           std::to_string(census.targets.size()) + ", size " + size_of(board);
 }
 
 std::string fault_line(const std::string& path, int level, const Fault& fault) {
@@ -141,13 +142,12 @@ std::string fault_message(const SourceLevel& level, const Fault& fault) {
 
 std::vector<Fault> level_faults(const Board& board) {
     std::vector<Fault> faults;
-    const Walls walls = walls_of(board);
-    const std::vector<int> men = cells_with(board, kMan);
-    check_men(men, faults);
-    if (!men.empty()) {
-        check_enclosure(walls, men.back(), faults);
+    const Census census = census_of(board);
+    check_men(census.men, faults);
+    if (!census.men.empty()) {
+        check_enclosure(census.walls, census.men.back(), faults);
     }
-    check_boxes(walls, cells_with(board, kBox), targets_of(board), faults);
+    check_boxes(census.walls, census.boxes, census.targets, faults);
     return faults;
 }
 

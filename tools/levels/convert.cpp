@@ -65,9 +65,16 @@ std::string write_temporary(const std::string& path, const std::string& text,
 
 std::string format_level(const Board& board) {
     std::string text;
+    // A code and its separator: two characters a cell.
+    text.reserve(2 * kCells);
     for (const auto& row : board.code) {
         for (int col = 0; col < kCols; ++col) {
-            text += std::to_string(row[col]);
+            const int code = row[col];
+            if (code >= 0 && code <= 9) {
+                text += static_cast<char>('0' + code);
+            } else {
+                text += std::to_string(code);
+            }
             text += col + 1 < kCols ? ' ' : '\n';
         }
     }
@@ -76,6 +83,7 @@ std::string format_level(const Board& board) {
 
 std::string format_levels(const std::vector<SourceLevel>& levels) {
     std::string text;
+    text.reserve(levels.size() * 2 * kCells);
     for (const SourceLevel& level : levels) {
         text += format_level(level.board);
     }

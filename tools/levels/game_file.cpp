@@ -156,7 +156,7 @@ GameFile read_game(const std::string& name, const std::string& text) {
         const Reading reading = read_token(token.text);
         const TokenKind kind = reading.kind;
         if (kind == TokenKind::kCode) {
-            file.levels.back().code[row_of(cell)][col_of(cell)] = static_cast<int>(reading.value);
+            file.levels.back().code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
             return;
         }
         file.readable.back() = false;

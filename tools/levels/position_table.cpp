@@ -2,6 +2,8 @@
 // man's area.
 #include "position_table.h"
 
+#include <array>
+
 #include "board.h"
 
 namespace levels {
@@ -19,6 +21,26 @@ std::uint64_t next_key(std::uint64_t& state) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
+}
+
+// A random key per cell for a box there and one for the man's area there.
+struct Keys {
+    std::array<std::uint64_t, kCells> box;
+    std::array<std::uint64_t, kCells> man;
+};
+
+// The same keys for every table: drawn once.
+const Keys& keys() {
+    static const Keys drawn = [] {
+        Keys keys{};
+        std::uint64_t state = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            keys.box[cell] = next_key(state);
+            keys.man[cell] = next_key(state);
+        }
+        return keys;
+    }();
+    return drawn;
 }
 
 bool same_position(const PositionTable& table, int position, const std::uint16_t* boxes, int area,
@@ -45,25 +67,14 @@ PositionTable make_table(int box_count) {
     PositionTable table;
     table.box_count = box_count;
     table.slots.assign(kFirstSlots, kNoPosition);
-    // The same keys for every table: drawn once, copied for every search.
-    static const PositionTable keyed = [] {
-        PositionTable keys;
-        std::uint64_t state = 0;
-        for (int cell = 0; cell < kCells; ++cell) {
-            keys.box_keys.push_back(next_key(state));
-            keys.man_keys.push_back(next_key(state));
-        }
-        return keys;
-    }();
-    table.box_keys = keyed.box_keys;
-    table.man_keys = keyed.man_keys;
     return table;
 }
 
 std::uint64_t hash_of(const PositionTable& table, const std::uint16_t* boxes, int area) {
-    std::uint64_t hash = table.man_keys[area];
+    const Keys& drawn = keys();
+    std::uint64_t hash = drawn.man[area];
     for (int i = 0; i < table.box_count; ++i) {
-        hash ^= table.box_keys[boxes[i]];
+        hash ^= drawn.box[boxes[i]];
     }
     return hash;
 }

@@ -11,12 +11,10 @@ namespace levels {
 
 struct PositionTable {
     int box_count = 0;
-    std::vector<std::uint16_t> boxes;     // box_count cells per position, in increasing order
-    std::vector<std::uint16_t> areas;     // per position: the lowest cell the man can reach
-    std::vector<std::uint64_t> hashes;    // per position
-    std::vector<std::int32_t> slots;      // position numbers, kNoPosition for an empty slot
-    std::vector<std::uint64_t> box_keys;  // a random key per cell for a box there
-    std::vector<std::uint64_t> man_keys;  // a random key per cell for the man's area
+    std::vector<std::uint16_t> boxes;   // box_count cells per position, in increasing order
+    std::vector<std::uint16_t> areas;   // per position: the lowest cell the man can reach
+    std::vector<std::uint64_t> hashes;  // per position
+    std::vector<std::int32_t> slots;    // position numbers, kNoPosition for an empty slot
 };
 
 constexpr std::int32_t kNoPosition = -1;

@@ -45,12 +45,13 @@ std::string make_move(const Walls& walls, std::vector<bool>& boxes, int& man, ch
 
 ReplayResult replay(const Board& board, const std::string& moves) {
     ReplayResult result;
-    const Walls walls = walls_of(board);
+    const Census census = census_of(board);
+    const Walls& walls = census.walls;
     std::vector<bool> boxes(kCells, false);
-    for (int box : cells_with(board, kBox)) {
+    for (int box : census.boxes) {
         boxes[box] = true;
     }
-    const std::vector<int> men = cells_with(board, kMan);
+    const std::vector<int>& men = census.men;
     if (men.empty()) {
         result.error = "the level has no man";
         return result;
@@ -66,7 +67,7 @@ ReplayResult replay(const Board& board, const std::string& moves) {
         result.pushes += letter == direction_of(letter)->push ? 1 : 0;
     }
     std::vector<bool> targets(kCells, false);
-    for (int target : targets_of(board)) {
+    for (int target : census.targets) {
         targets[target] = true;
     }
     result.won = true;

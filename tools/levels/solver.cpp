@@ -27,11 +27,11 @@ constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 // The level's fixed parts: walls, targets and the push distances to each target.
 struct Puzzle {
     std::vector<int> targets;
-    std::vector<bool> is_target;
+    CellFlags is_target;
     CellFlags live;
-    std::vector<std::uint8_t> wall_marks;    // kWallMark at walls, 0 elsewhere
-    Neighbours next;                         // [cell][direction]: the neighbour
-    std::vector<std::vector<int>> distance;  // [target][cell]
+    std::vector<std::uint8_t> wall_marks;             // kWallMark at walls, 0 elsewhere
+    const Neighbours* next = &neighbours_of_cells();  // [cell][direction]: the neighbour
+    std::vector<int> distance;                        // [target * kCells + cell]
 };
 
 // A position reached by the search (numbered as in the position table) and the push that
@@ -81,7 +81,7 @@ struct Candidate {
 // reduced cost found per target and the targets already in the tree.
 struct Matching {
     std::vector<int> u, v, owner, way, least;
-    std::vector<bool> used;
+    std::vector<std::uint8_t> used;
 };
 
 // The whole search: the stored positions, a node for each and the open list (a heap ordered by
@@ -94,31 +94,34 @@ struct Search {
     std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
     Walk walk;                           // the man's walk in the position at hand
     Walk area_walk;                      // the same after a candidate push
+    Candidate candidate;                 // the push being offered, its room kept between them
     Matching matching;
     SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
     std::size_t peak_bytes = 0;                        // the most the four tables have held
 };
 
-Puzzle make_puzzle(const Board& board) {
+Puzzle make_puzzle(const Census& census) {
     Puzzle puzzle;
-    const Walls walls = walls_of(board);
-    puzzle.targets = targets_of(board);
-    puzzle.is_target.assign(kCells, false);
-    for (int target : puzzle.targets) {
-        puzzle.is_target[target] = true;
-        puzzle.distance.push_back(push_distances(walls, target));
+    puzzle.targets = census.targets;
+    puzzle.is_target.assign(kCells, 0);
+    puzzle.distance.resize(puzzle.targets.size() * kCells);
+    std::vector<int> queue;
+    for (std::size_t i = 0; i < puzzle.targets.size(); ++i) {
+        puzzle.is_target[puzzle.targets[i]] = 1;
+        push_distances(census.walls, puzzle.targets[i], &puzzle.distance[i * kCells], queue);
     }
-    puzzle.live = live_cells(walls, puzzle.targets);
+    puzzle.live = live_cells(census.walls, puzzle.targets);
+    puzzle.wall_marks.assign(kCells, 0);
     for (int cell = 0; cell < kCells; ++cell) {
-        puzzle.wall_marks.push_back(walls[cell] ? kWallMark : 0);
+        puzzle.wall_marks[cell] = census.walls[cell] ? kWallMark : 0;
     }
-    puzzle.next = neighbours_of_cells();
     return puzzle;
 }
 
 // The matching cost of a box for a target: its push distance, or kInfinite when it has none.
 int box_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int row, int col) {
-    const int distance = puzzle.distance[col - 1][boxes[row - 1]];
+    const int distance =
+        puzzle.distance[static_cast<std::size_t>(col - 1) * kCells + boxes[row - 1]];
     return distance == kUnreached ? kInfinite : distance;
 }
 
@@ -217,7 +220,8 @@ bool frozen_box(Search& search, int cell, int& stranded);
 // that is being checked, stands on one side; both sides are dead cells; or a box on one side is
 // frozen itself.
 bool axis_blocked(Search& search, int cell, int first, int second, int& stranded) {
-    const int sides[2] = {search.puzzle.next[cell][first], search.puzzle.next[cell][second]};
+    const Neighbours& next = *search.puzzle.next;
+    const int sides[2] = {next[cell][first], next[cell][second]};
     for (int side : sides) {
         if (side == kOffBoard || search.occupied[side] == kWallMark) {
             return true;
@@ -256,7 +260,7 @@ bool freeze_deadlock(Search& search, int cell) {
 
 // Walks from a cell over free cells; returns the lowest cell reached.
 int flood(Search& search, int start, Walk& walk) {
-    return walk_from(search.occupied, search.puzzle.next, start, walk, false);
+    return walk_from(search.occupied, *search.puzzle.next, start, walk, false);
 }
 
 void open_node(Search& search, int node) {
@@ -385,7 +389,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
 bool expand(Search& search, int node, const SolveLimits& limits) {
     place_boxes(search, boxes_of(search.table, node));
     flood(search, search.nodes[node].man, search.walk);
-    Candidate candidate;
+    Candidate& candidate = search.candidate;
     for (int index = 0; index < search.table.box_count; ++index) {
         for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
             if (push_candidate(search, node, index, direction, candidate) &&
@@ -411,7 +415,7 @@ std::string solution_moves(Search& search, int goal) {
     for (int node : chain) {
         const Node& push = search.nodes[node];
         const Direction& step = kDirections[push.direction];
-        moves += walk_letters(search.occupied, search.puzzle.next, man, behind_of(push.man, step));
+        moves += walk_letters(search.occupied, *search.puzzle.next, man, behind_of(push.man, step));
         moves += step.push;
         search.occupied[push.man] = 0;
         search.occupied[neighbour(push.man, step)] = kBoxMark;
@@ -422,10 +426,10 @@ std::string solution_moves(Search& search, int goal) {
 
 // Stores the starting position; false when it can never be solved: more boxes than targets, or
 // boxes that can never all reach targets.
-bool start(Search& search, const Board& board, const SolveLimits& limits) {
-    const std::vector<int> boxes = cells_with(board, kBox);
+bool start(Search& search, const Census& census, const SolveLimits& limits) {
+    const std::vector<int>& boxes = census.boxes;
     // The game places the man at the last man cell it reads, as check and the replay do.
-    const int man = cells_with(board, kMan).back();
+    const int man = census.men.back();
     search.table = make_table(static_cast<int>(boxes.size()));
     Candidate candidate;
     candidate.boxes.assign(boxes.begin(), boxes.end());
@@ -468,9 +472,10 @@ bool passed(Deadline& deadline) {
 }
 
 SolveResult solve(const Board& board, const SolveLimits& limits) {
+    const Census census = census_of(board);
     Search search;
-    search.puzzle = make_puzzle(board);
-    if (!start(search, board, limits)) {
+    search.puzzle = make_puzzle(census);
+    if (!start(search, census, limits)) {
         return ended(search, search.stopped);
     }
     Deadline deadline = deadline_of(limits);

@@ -74,6 +74,27 @@ char char_of(const Contents& contents) {
     return kUndrawable;
 }
 
+// Appends a row of the notation, count cells given by contents(i) from the left, without the
+// floor at its end: written straight into the text, with no line of its own.
+template <typename ContentsOf>
+void append_row(std::string& text, std::size_t count, ContentsOf contents) {
+    const std::size_t start = text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        text += char_of(contents(i));
+    }
+    const std::size_t drawn = text.find_last_not_of(' ');
+    text.resize(drawn == std::string::npos || drawn < start ? start : drawn + 1);
+    text += '\n';
+}
+
+// Drops the empty lines at the end of the text.
+void drop_empty_lines(std::string& text) {
+    while (!text.empty() && text.back() == '\n' &&
+           (text.size() == 1 || text[text.size() - 2] == '\n')) {
+        text.pop_back();
+    }
+}
+
 // Something wrong at a line and column of the file, both from 1.
 struct Problem {
     int line;
@@ -355,21 +376,11 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
 }
 
 std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
-    std::vector<std::string> lines;
-    for (const auto& row : rows) {
-        std::string line;
-        for (const Contents& contents : row) {
-            line += char_of(contents);
-        }
-        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-    }
-    while (!lines.empty() && lines.back().empty()) {
-        lines.pop_back();
-    }
     std::string text;
-    for (const std::string& line : lines) {
-        text += line + '\n';
+    for (const auto& row : rows) {
+        append_row(text, row.size(), [&](std::size_t i) { return row[i]; });
     }
+    drop_empty_lines(text);
     return text;
 }
 
@@ -512,14 +523,15 @@ Contents contents_at(const Board& board, int row, int col) {
 
 std::string draw_level(const Board& board) {
     const Bounds bounds = drawn_bounds(board);
-    std::vector<std::vector<Contents>> rows;
+    std::string text;
+    const auto width = static_cast<std::size_t>(std::max(0, bounds.right - bounds.left + 1));
     for (int row = bounds.top; row <= bounds.bottom; ++row) {
-        std::vector<Contents>& line = rows.emplace_back();
-        for (int col = bounds.left; col <= bounds.right; ++col) {
-            line.push_back(contents_at(board, row, col));
-        }
+        append_row(text, width, [&](std::size_t i) {
+            return contents_at(board, row, bounds.left + static_cast<int>(i));
+        });
     }
-    return write_notation(rows);
+    drop_empty_lines(text);
+    return text;
 }
 
 }  // namespace levels
