@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli.h"
@@ -29,7 +32,7 @@ constexpr char SOURCE_NAME[] = "source.txt";
 
 // An error must name the source and a line and column in it (a source with nothing drawn at all
 // is reported at its start, 1:1).
-void check_error_place(const std::string& error, const std::vector<std::string>& lines,
+void check_error_place(const std::string& error, const std::vector<std::string_view>& lines,
                        const std::string& path) {
     Place place;
     if (!place_of(error, path, place)) {
@@ -88,18 +91,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_file(path, data, size);
     std::remove(out_path.c_str());
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const levels::Collection collection = levels::read_collection(path, text);
-    std::vector<std::string> refused = collection.errors;
-    for (const levels::SourceLevel& level : collection.levels) {
-        refused.insert(refused.end(), level.errors.begin(), level.errors.end());
-        levels::add_unstorable_cells(level, refused);
+    levels::Collection collection = levels::read_collection(path, text);
+    // The errors are moved out of the collection: only its boards are looked at after this.
+    std::vector<std::string> refused = std::move(collection.errors);
+    for (levels::SourceLevel& level : collection.levels) {
+        const bool placed = level.errors.empty();
+        refused.insert(refused.end(), std::make_move_iterator(level.errors.begin()),
+                       std::make_move_iterator(level.errors.end()));
+        if (placed) {
+            levels::add_unstorable_cells(level, refused);
+        }
     }
 
     std::ostringstream out;
     std::ostringstream err;
     const int status = levels::run_levels({"convert", out_path, path}, out, err);
 
-    const std::vector<std::string> lines = lines_of(text);
+    const std::vector<std::string_view> lines = lines_of(text);
     for (const std::string& error : refused) {
         check_error_place(error, lines, path);
     }

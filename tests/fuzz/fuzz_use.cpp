@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check.h"
@@ -39,18 +40,20 @@ void check_drawn_again(const levels::SourceLevel& level) {
 }
 
 // "NAME:LINE:COL: level N ...: reason; skipped", at a line of the level's drawing.
-void check_skip_message(const std::string& message, const levels::SourceLevel& level) {
+void check_skip_message(std::string_view message, const levels::SourceLevel& level) {
     const std::string named = levels::level_name(level) + ": ";
     const std::string end = "; skipped";
     Place place;
     if (!place_of(message, NAME, place) || message.compare(place.rest, named.size(), named) != 0 ||
         message.size() < end.size() ||
         message.compare(message.size() - end.size(), end.size(), end) != 0) {
-        fail(levels::level_name(level) + " skipped without a message naming it: " + message);
+        fail(levels::level_name(level) +
+             " skipped without a message naming it: " + std::string(message));
     }
     if (place.line < static_cast<unsigned>(level.first_line) ||
         place.line > static_cast<unsigned>(level.last_line) || place.column < 1) {
-        fail("a message outside the drawing of " + levels::level_name(level) + ": " + message);
+        fail("a message outside the drawing of " + levels::level_name(level) + ": " +
+             std::string(message));
     }
 }
 
@@ -58,7 +61,7 @@ void check_skip_message(const std::string& message, const levels::SourceLevel& l
 // message, up to the last level chosen or, when fewer than the game reads were chosen, the end.
 void check_choice(const levels::Collection& collection,
                   const std::vector<levels::SourceLevel>& chosen,
-                  const std::vector<std::string>& messages) {
+                  const std::vector<std::string_view>& messages) {
     std::size_t taken = 0;
     std::size_t said = 0;
     for (const levels::SourceLevel& level : collection.levels) {
@@ -104,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     const std::vector<levels::SourceLevel> chosen =
         levels::choose_levels(collection, 1, LIMITS, err);
-    check_choice(collection, chosen, lines_of(err.str()));
+    const std::string said = err.str();
+    check_choice(collection, chosen, lines_of(said));
     check_written_file(chosen);
     return 0;
 }

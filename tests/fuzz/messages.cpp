@@ -1,15 +1,16 @@
 // Splits the fuzz targets' messages into lines and reads the place each starts with.
 #include "messages.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <system_error>
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
     }
     return lines;
 }
@@ -17,8 +18,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 namespace {
 
 // Reads the number at `at` and the text after it, moving `at` past both; false without them.
-bool number_then(const std::string& message, std::size_t& at, unsigned& value,
-                 const std::string& after) {
+bool number_then(std::string_view message, std::size_t& at, unsigned& value,
+                 std::string_view after) {
     const char* const end = message.data() + message.size();
     const auto [last, error] = std::from_chars(message.data() + at, end, value);
     const auto next = static_cast<std::size_t>(last - message.data());
@@ -32,7 +33,7 @@ bool number_then(const std::string& message, std::size_t& at, unsigned& value,
 
 }  // namespace
 
-bool place_of(const std::string& message, const std::string& name, Place& place) {
+bool place_of(std::string_view message, std::string_view name, Place& place) {
     if (message.compare(0, name.size(), name) != 0 || message.size() <= name.size() ||
         message[name.size()] != ':') {
         return false;

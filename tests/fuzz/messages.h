@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The text's lines, split at every line feed.
-std::vector<std::string> lines_of(const std::string& text);
+// The text's lines, split at every line feed; they point into the text.
+std::vector<std::string_view> lines_of(std::string_view text);
 
 // The line and column a message gives after "NAME:", and where the rest of it starts.
 struct Place {
@@ -17,4 +18,4 @@ struct Place {
 };
 
 // False when the message does not start with "NAME:LINE:COL: ", both numbers in decimal.
-bool place_of(const std::string& message, const std::string& name, Place& place);
+bool place_of(std::string_view message, std::string_view name, Place& place);

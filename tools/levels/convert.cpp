@@ -112,24 +112,29 @@ std::vector<std::string> replace_file(const std::string& path, const std::string
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err) {
     std::vector<std::string> errors;
-    std::vector<SourceLevel> levels;
+    // The levels stay in the collections they were read into: a level holds a whole board.
+    std::vector<Collection> collections;
+    std::size_t count = 0;
     for (const std::string& path : sources) {
-        Collection collection = read_collection_file(path);
-        errors.insert(errors.end(), collection.errors.begin(), collection.errors.end());
-        levels.reserve(levels.size() + collection.levels.size());
+        Collection& collection = collections.emplace_back(read_collection_file(path));
+        std::move(collection.errors.begin(), collection.errors.end(), std::back_inserter(errors));
         for (SourceLevel& level : collection.levels) {
             std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
             add_unstorable_cells(level, errors);
-            levels.push_back(std::move(level));
         }
+        count += collection.levels.size();
     }
-    if (levels.size() != static_cast<std::size_t>(kLevelCount)) {
-        errors.insert(errors.begin(),
-                      "convert: the game reads exactly " + std::to_string(kLevelCount) +
-                          " levels, the sources hold " + std::to_string(levels.size()));
+    if (count != static_cast<std::size_t>(kLevelCount)) {
+        errors.insert(errors.begin(), "convert: the game reads exactly " +
+                                          std::to_string(kLevelCount) +
+                                          " levels, the sources hold " + std::to_string(count));
     }
     if (errors.empty()) {
-        errors = replace_file(out_path, format_levels(levels), nullptr);
+        std::string text;
+        for (const Collection& collection : collections) {
+            text += format_levels(collection.levels);
+        }
+        errors = replace_file(out_path, text, nullptr);
     }
     for (const std::string& error : errors) {
         err << error << "\n";

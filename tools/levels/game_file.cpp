@@ -1,7 +1,6 @@
 // Splits the game's level file into tokens and reads them as cell codes, level by level.
 #include "game_file.h"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -20,20 +19,11 @@ struct Token {
     int column;
 };
 
-// For every byte, whether std::isspace takes it for white space, as the game's stream does, in
-// the C locale: the reader looks up every character.
-constexpr std::array<bool, 256> space_bytes() {
-    std::array<bool, 256> spaces{};
-    for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-        spaces[c] = true;
-    }
-    return spaces;
-}
-
-constexpr std::array<bool, 256> kSpaceBytes = space_bytes();
-
+// Whether std::isspace takes the byte for white space, as the game's stream does, in the C
+// locale: the space and the bytes from the tab to the carriage return. Worked out, not looked up:
+// the reader asks it of every character.
 bool is_space(char c) {
-    return kSpaceBytes[static_cast<unsigned char>(c)];
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Hands every word of the text to take, in order; the words point into the text.
@@ -109,33 +99,72 @@ bool unreadable(TokenKind kind) {
     return kind == TokenKind::kNotInteger || kind == TokenKind::kOutsideShort;
 }
 
-std::string fault_text(const Token& token, TokenKind kind) {
-    const std::string text(token.text);
+// Adds what is wrong with the token.
+void append_fault(std::string& message, const Token& token, TokenKind kind) {
     if (kind == TokenKind::kNotInteger) {
-        return "\"" + text + "\" is not an integer";
+        message += '"';
+        message += token.text;
+        message += "\" is not an integer";
+    } else if (kind == TokenKind::kOutsideShort) {
+        message += token.text;
+        message += " is outside the 16-bit range";
+    } else {
+        message += "code ";
+        message += token.text;
+        message += " is not a cell code (0 to ";
+        message += std::to_string(kLastCode);
+        message += ')';
     }
-    if (kind == TokenKind::kOutsideShort) {
-        return text + " is outside the 16-bit range";
-    }
-    return "code " + text + " is not a cell code (0 to " + std::to_string(kLastCode) + ")";
 }
 
-std::string token_place(const std::string& name, const Token& token, TokenKind kind) {
-    if (!unreadable(kind)) {
-        return name;
+// The room a message needs beyond the file's name and the token: the numbers and the words.
+constexpr std::size_t kMessageRoom = 96;
+
+// Adds ": level N" to the name already in the message.
+void append_level(std::string& message, int level) {
+    message += ": level ";
+    message += std::to_string(level);
+}
+
+void append_cell(std::string& message, int level, int row, int col) {
+    append_level(message, level);
+    message += ", row ";
+    message += std::to_string(row);
+    message += ", column ";
+    message += std::to_string(col);
+}
+
+// "NAME[:LINE:COL]: level N, row R, column C: fault", built in one string: a damaged file gives
+// a message for every token. A token the game cannot read at all is placed in the file too.
+std::string token_message(const std::string& name, const Token& token, TokenKind kind, int level,
+                          int cell) {
+    std::string message;
+    message.reserve(name.size() + token.text.size() + kMessageRoom);
+    message += name;
+    if (unreadable(kind)) {
+        message += ':';
+        message += std::to_string(token.line);
+        message += ':';
+        message += std::to_string(token.column);
     }
-    return name + ":" + std::to_string(token.line) + ":" + std::to_string(token.column);
+    append_cell(message, level, row_of(cell), col_of(cell));
+    message += ": ";
+    append_fault(message, token, kind);
+    return message;
 }
 
 }  // namespace
 
 std::string level_prefix(const std::string& name, int level) {
-    return name + ": level " + std::to_string(level);
+    std::string prefix = name;
+    append_level(prefix, level);
+    return prefix;
 }
 
 std::string cell_prefix(const std::string& name, int level, int row, int col) {
-    return level_prefix(name, level) + ", row " + std::to_string(row) + ", column " +
-           std::to_string(col);
+    std::string prefix = name;
+    append_cell(prefix, level, row, col);
+    return prefix;
 }
 
 GameFile read_game(const std::string& name, const std::string& text) {
@@ -160,9 +189,7 @@ GameFile read_game(const std::string& name, const std::string& text) {
             return;
         }
         file.readable.back() = false;
-        file.errors.push_back(
-            cell_prefix(token_place(name, token, kind), level + 1, row_of(cell), col_of(cell)) +
-            ": " + fault_text(token, kind));
+        file.errors.push_back(token_message(name, token, kind, level + 1, cell));
     });
     // A last level cut short is no level: only its count of cells is kept.
     file.leftover_cells = static_cast<int>(count % kCells);

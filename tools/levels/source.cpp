@@ -8,9 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -45,6 +43,9 @@ bool is_floor(const Contents& contents) {
 }
 
 constexpr int kNoSymbol = -1;
+
+// The bytes a file is read by at a time.
+constexpr std::size_t kReadChunk = std::size_t{1} << 14;
 
 // For every byte, its place in kSymbols or kNoSymbol: the reader looks up every character.
 constexpr std::array<int, 256> symbol_places() {
@@ -95,13 +96,6 @@ void drop_empty_lines(std::string& text) {
     }
 }
 
-// Something wrong at a line and column of the file, both from 1.
-struct Problem {
-    int line;
-    int column;
-    std::string text;
-};
-
 // The room a message needs beyond its name, title and text: the numbers and the punctuation.
 constexpr std::size_t kMessageRoom = 48;
 
@@ -123,44 +117,71 @@ std::string position(const std::string& name, int line, int column) {
     return text;
 }
 
-std::string char_error(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    char text[40];
-    if (byte > ' ' && byte < 0x7f) {
-        std::snprintf(text, sizeof text, "unknown character '%c'", c);
-    } else {
-        std::snprintf(text, sizeof text, "unknown character (byte 0x%02x)", byte);
+void append_level_name(const SourceLevel& level, std::string& text) {
+    text += "level ";
+    text += std::to_string(level.number);
+    if (!level.title.empty()) {
+        text += " \"";
+        text += level.title;
+        text += '"';
     }
-    return text;
 }
 
-// The cells of rows other than floor, and a problem for every character the notation lacks.
-struct Scan {
-    std::vector<DrawnCell> cells;
-    std::vector<Problem> problems;
-};
+// "FILE:LINE:COL: level N \"TITLE\": ", with room for a text of `room` characters after it.
+std::string level_message_start(const SourceLevel& level, int line, int column, std::size_t room) {
+    std::string message;
+    message.reserve(level.file.size() + level.title.size() + room + kMessageRoom);
+    append_position(message, level.file, line, column);
+    append_level_name(level, message);
+    message += ": ";
+    return message;
+}
 
-// Scans `count` rows from `rows` on, the first of them the file's line first_line.
-Scan scan_rows(const std::string_view* rows, std::size_t count, int first_line) {
-    Scan scan;
+// The room the error of a character needs.
+constexpr std::size_t kCharErrorRoom = 32;
+
+// Adds the error of a character the notation lacks: the character itself when it prints, its
+// byte in hexadecimal otherwise.
+void append_char_error(std::string& text, char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 0x7f) {
+        text += "unknown character '";
+        text += c;
+        text += '\'';
+    } else {
+        constexpr char kHexDigits[] = "0123456789abcdef";
+        text += "unknown character (byte 0x";
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0xf];
+        text += ')';
+    }
+}
+
+// The cells other than floor of `count` rows from `rows` on, the first of them the file's line
+// first_line; every character the notation lacks is handed to unknown(line, column, character)
+// as it is met.
+template <typename Unknown>
+std::vector<DrawnCell> scan_rows(const std::string_view* rows, std::size_t count, int first_line,
+                                 Unknown unknown) {
+    std::vector<DrawnCell> cells;
     std::size_t characters = 0;
     for (std::size_t r = 0; r < count; ++r) {
         characters += rows[r].size();
     }
-    scan.cells.reserve(characters);
+    cells.reserve(characters);
     for (std::size_t r = 0; r < count; ++r) {
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const Symbol* symbol = symbol_of(rows[r][i]);
             const int row = static_cast<int>(r);
             const int col = static_cast<int>(i);
             if (symbol == nullptr) {
-                scan.problems.push_back({first_line + row, col + 1, char_error(rows[r][i])});
+                unknown(first_line + row, col + 1, rows[r][i]);
             } else if (!is_floor(symbol->contents)) {
-                scan.cells.push_back({row, col, symbol->contents});
+                cells.push_back({row, col, symbol->contents});
             }
         }
     }
-    return scan;
+    return cells;
 }
 
 // What a line of a collection is: part of a drawing, a title, an author, a comment, other text
@@ -290,25 +311,27 @@ Extent extent_of(const std::vector<DrawnCell>& cells) {
     return extent;
 }
 
-// The first cell, in reading order, that lies beyond the board's width or height from the
-// drawing's first column or row.
+// An error of the level for the first cell, in reading order, that lies beyond the board's
+// width or height from the drawing's first column or row.
 void check_extent(const std::vector<DrawnCell>& cells, const Extent& extent, int first_line,
-                  std::vector<Problem>& problems) {
+                  SourceLevel& level) {
     const auto wide = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
         return cell.col - extent.first_col >= kCols;
     });
     if (wide != cells.end()) {
-        problems.push_back({first_line + wide->row, wide->col + 1,
-                            std::to_string(extent.last_col - extent.first_col + 1) +
-                                " columns wide, the board has " + std::to_string(kCols)});
+        level.errors.push_back(
+            level_message(level, first_line + wide->row, wide->col + 1,
+                          std::to_string(extent.last_col - extent.first_col + 1) +
+                              " columns wide, the board has " + std::to_string(kCols)));
     }
     const auto tall = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
         return cell.row - extent.first_row >= kRows;
     });
     if (tall != cells.end()) {
-        problems.push_back({first_line + tall->row, tall->col + 1,
-                            std::to_string(extent.last_row - extent.first_row + 1) +
-                                " rows tall, the board has " + std::to_string(kRows)});
+        level.errors.push_back(
+            level_message(level, first_line + tall->row, tall->col + 1,
+                          std::to_string(extent.last_row - extent.first_row + 1) +
+                              " rows tall, the board has " + std::to_string(kRows)));
     }
 }
 
@@ -335,30 +358,21 @@ void read_level(const std::string& name, int number, const Block& block,
     level.file = name;
     level.number = number;
     level.title = block.title;
-    Scan scan = scan_rows(&lines[static_cast<std::size_t>(block.first_line - 1)], block.row_count,
-                          block.first_line);
-    const Extent extent = extent_of(scan.cells);
+    const std::vector<DrawnCell> cells = scan_rows(
+        &lines[static_cast<std::size_t>(block.first_line - 1)], block.row_count, block.first_line,
+        [&](int line, int column, char c) {
+            std::string message = level_message_start(level, line, column, kCharErrorRoom);
+            append_char_error(message, c);
+            level.errors.push_back(std::move(message));
+        });
+    const Extent extent = extent_of(cells);
     level.first_line = block.first_line + extent.first_row;
     level.first_column = extent.first_col + 1;
     level.last_line = block.first_line + extent.last_row;
     level.last_column = extent.last_col + 1;
-    check_extent(scan.cells, extent, block.first_line, scan.problems);
-    if (scan.problems.empty()) {
-        centre_on_board(scan.cells, extent, level);
-    }
-    level.errors.reserve(scan.problems.size());
-    for (const Problem& problem : scan.problems) {
-        level.errors.push_back(level_message(level, problem.line, problem.column, problem.text));
-    }
-}
-
-void append_level_name(const SourceLevel& level, std::string& text) {
-    text += "level ";
-    text += std::to_string(level.number);
-    if (!level.title.empty()) {
-        text += " \"";
-        text += level.title;
-        text += '"';
+    check_extent(cells, extent, block.first_line, level);
+    if (level.errors.empty()) {
+        centre_on_board(cells, extent, level);
     }
 }
 
@@ -367,11 +381,13 @@ void append_level_name(const SourceLevel& level, std::string& text) {
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line) {
     const std::vector<std::string_view> views(rows.begin(), rows.end());
-    Scan scan = scan_rows(views.data(), views.size(), first_line);
-    Drawing drawing{scan.cells, {}};
-    for (const Problem& problem : scan.problems) {
-        drawing.errors.push_back(position(name, problem.line, problem.column) + problem.text);
-    }
+    Drawing drawing;
+    drawing.cells =
+        scan_rows(views.data(), views.size(), first_line, [&](int line, int column, char c) {
+            std::string message = position(name, line, column);
+            append_char_error(message, c);
+            drawing.errors.push_back(std::move(message));
+        });
     return drawing;
 }
 
@@ -411,14 +427,26 @@ Collection read_collection_file(const std::string& path) {
 }
 
 bool read_whole_file(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
         error = path + ": cannot open: " + std::strerror(errno);
         return false;
     }
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    text = whole.str();
+    // Without the stream's own buffer: every read goes straight into the chunk, and from it into
+    // the text.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    text.clear();
+    char chunk[kReadChunk];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+        text.append(chunk, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int reason = errno;
+    std::fclose(file);
+    if (failed) {
+        error = path + ": cannot read: " + std::strerror(reason);
+        return false;
+    }
     return true;
 }
 
@@ -439,11 +467,7 @@ std::string level_name(const SourceLevel& level) {
 }
 
 std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    std::string message;
-    message.reserve(level.file.size() + level.title.size() + text.size() + kMessageRoom);
-    append_position(message, level.file, line, column);
-    append_level_name(level, message);
-    message += ": ";
+    std::string message = level_message_start(level, line, column, text.size());
     message += text;
     return message;
 }
