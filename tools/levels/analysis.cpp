@@ -114,8 +114,7 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
 }
 
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
-                         int from, int to) {
-    Walk walk;
+                         int from, int to, Walk& walk) {
     walk_from(occupied, next, from, walk, true);
     std::string letters;
     for (int cell = to; cell != from; cell = walk.from[cell]) {

@@ -71,9 +71,9 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
               Walk& walk, bool with_from);
 
 // The man's shortest walk between two cells of one area, as walking letters of the move
-// notation.
+// notation; walk is working room, kept by the caller between calls.
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
-                         int from, int to);
+                         int from, int to, Walk& walk);
 
 // The flags true where a box could still be pushed onto some target.
 CellFlags live_cells(const Walls& walls, const std::vector<int>& targets);

@@ -266,8 +266,8 @@ std::string solution_moves(Backward& search, int position, int man) {
         while (search.next[push.from][d] != push.to) {
             ++d;
         }
-        moves +=
-            walk_letters(search.occupied, search.next, man, behind_of(push.from, kDirections[d]));
+        moves += walk_letters(search.occupied, search.next, man,
+                              behind_of(push.from, kDirections[d]), search.walk);
         moves += kDirections[d].push;
         search.occupied[push.from] = 0;
         search.occupied[push.to] = 1;

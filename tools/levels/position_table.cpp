@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator's step
 // The first size of the slots: small, since most searches of a level tool's check end in a few
-// positions, and doubling costs little for those that go on.
-constexpr std::size_t kFirstSlots = 1 << 10;
+// positions, and doubling costs little for those that go on. They double once half full.
+constexpr std::size_t kFirstSlots = 2 * kFirstPositions;
 
 // The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
 std::uint64_t next_key(std::uint64_t& state) {
@@ -67,6 +67,9 @@ PositionTable make_table(int box_count) {
     PositionTable table;
     table.box_count = box_count;
     table.slots.assign(kFirstSlots, kNoPosition);
+    table.boxes.reserve(kFirstPositions * static_cast<std::size_t>(box_count));
+    table.areas.reserve(kFirstPositions);
+    table.hashes.reserve(kFirstPositions);
     return table;
 }
 

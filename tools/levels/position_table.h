@@ -19,6 +19,10 @@ struct PositionTable {
 
 constexpr std::int32_t kNoPosition = -1;
 
+// The positions a new table has room for before any of its lists grows: most searches of the
+// level tool's checks end within them.
+constexpr std::size_t kFirstPositions = 512;
+
 // An empty table for positions of box_count boxes.
 PositionTable make_table(int box_count);
 

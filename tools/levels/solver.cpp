@@ -415,7 +415,8 @@ std::string solution_moves(Search& search, int goal) {
     for (int node : chain) {
         const Node& push = search.nodes[node];
         const Direction& step = kDirections[push.direction];
-        moves += walk_letters(search.occupied, *search.puzzle.next, man, behind_of(push.man, step));
+        moves += walk_letters(search.occupied, *search.puzzle.next, man, behind_of(push.man, step),
+                              search.walk);
         moves += step.push;
         search.occupied[push.man] = 0;
         search.occupied[neighbour(push.man, step)] = kBoxMark;
@@ -431,6 +432,8 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     // The game places the man at the last man cell it reads, as check and the replay do.
     const int man = census.men.back();
     search.table = make_table(static_cast<int>(boxes.size()));
+    search.nodes.reserve(kFirstPositions);
+    search.open.reserve(kFirstPositions);
     Candidate candidate;
     candidate.boxes.assign(boxes.begin(), boxes.end());
     place_boxes(search, candidate.boxes.data());
