@@ -113,6 +113,30 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     return lowest;
 }
 
+int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
+              AreaWalk& walk) {
+    // The cells reached are marked in the walk's own copy of the grid, so that nothing is set
+    // back after it and a cell is looked at once.
+    constexpr std::uint8_t kReached = 1;
+    walk.grid = occupied;
+    walk.queue.resize(kCells);
+    std::size_t tail = 0;
+    walk.queue[tail++] = start;
+    walk.grid[start] = kReached;
+    int lowest = start;
+    for (std::size_t head = 0; head < tail; ++head) {
+        const int cell = walk.queue[head];
+        lowest = std::min(lowest, cell);
+        for (int step : next[cell]) {
+            if (step != kOffBoard && walk.grid[step] == 0) {
+                walk.grid[step] = kReached;
+                walk.queue[tail++] = step;
+            }
+        }
+    }
+    return lowest;
+}
+
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
                          int from, int to, Walk& walk) {
     walk_from(occupied, next, from, walk, true);
@@ -136,24 +160,21 @@ bool is_open(const Walls& walls, int cell) {
 namespace {
 
 // Works backwards from the targets at once: a box reaches cell c by one push from the cell
-// behind c when the man has room behind that one in turn. Each cell gets the pushes from it to
-// the nearest target, written to the kCells values from distance on.
-void pull_distances(const Walls& walls, const int* targets, std::size_t target_count, int* distance,
-                    std::vector<int>& queue) {
+// behind c when the man has room behind that one in turn. Every such step from a cell met to one
+// not met yet is handed to reach(from, to), which marks `from` as met and returns true, or
+// returns false when it was met before; the walk goes on from the cells marked.
+template <typename Reach>
+void pull_walk(const Walls& walls, const int* targets, std::size_t target_count,
+               std::vector<int>& queue, Reach reach) {
     const Neighbours& next = neighbours_of_cells();
-    std::fill(distance, distance + kCells, kUnreached);
     queue.reserve(kCells);
     queue.assign(targets, targets + target_count);
-    for (int target : queue) {
-        distance[target] = 0;
-    }
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int cell = queue[head];
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             const int from = next[cell][d];
             const int man = is_open(walls, from) ? next[from][d] : kOffBoard;
-            if (is_open(walls, man) && distance[from] == kUnreached) {
-                distance[from] = distance[cell] + 1;
+            if (is_open(walls, man) && reach(from, cell)) {
                 queue.push_back(from);
             }
         }
@@ -163,17 +184,30 @@ void pull_distances(const Walls& walls, const int* targets, std::size_t target_c
 }  // namespace
 
 void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue) {
-    pull_distances(walls, &target, 1, distance, queue);
+    std::fill(distance, distance + kCells, kUnreached);
+    distance[target] = 0;
+    pull_walk(walls, &target, 1, queue, [&](int from, int to) {
+        if (distance[from] != kUnreached) {
+            return false;
+        }
+        distance[from] = distance[to] + 1;
+        return true;
+    });
 }
 
 CellFlags live_cells(const Walls& walls, const std::vector<int>& targets) {
-    std::vector<int> distance(kCells);
-    std::vector<int> queue;
-    pull_distances(walls, targets.data(), targets.size(), distance.data(), queue);
     CellFlags live(kCells, 0);
-    for (int cell = 0; cell < kCells; ++cell) {
-        live[cell] = distance[cell] != kUnreached;
+    for (int target : targets) {
+        live[target] = 1;
     }
+    std::vector<int> queue;
+    pull_walk(walls, targets.data(), targets.size(), queue, [&](int from, int) {
+        if (live[from] != 0) {
+            return false;
+        }
+        live[from] = 1;
+        return true;
+    });
     return live;
 }
 

@@ -70,6 +70,18 @@ struct Walk {
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               Walk& walk, bool with_from);
 
+// Working room for naming the man's area: a copy of the occupancy grid that the walk marks, and
+// its queue.
+struct AreaWalk {
+    std::vector<std::uint8_t> grid;
+    std::vector<int> queue;
+};
+
+// The lowest cell the man reaches from a free cell, the name of his area, found as walk_from
+// finds it but without the distances: searches that name an area for every position it only.
+int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
+              AreaWalk& walk);
+
 // The man's shortest walk between two cells of one area, as walking letters of the move
 // notation; walk is working room, kept by the caller between calls.
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,

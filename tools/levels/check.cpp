@@ -69,8 +69,7 @@ std::string size_of(const Board& board) {
            std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
 }
 
-std::string summary(const Board& board) {
-    const Census census = census_of(board);
+std::string summary(const Board& board, const Census& census) {
     return "boxes " + std::to_string(census.boxes.size()) + ", targets " +
            std::to_string(census.targets.size()) + ", size " + size_of(board);
 }
@@ -122,11 +121,12 @@ int check_collection(const Collection& collection, std::ostream& out, std::ostre
         if (!level.errors.empty()) {
             continue;
         }
-        for (const Fault& fault : level_faults(level.board)) {
+        const Census census = census_of(level.board);
+        for (const Fault& fault : level_faults(census)) {
             errors.push_back(fault_message(level, fault));
         }
-        summaries.push_back(
-            level_message(level, level.first_line, level.first_column, summary(level.board)));
+        summaries.push_back(level_message(level, level.first_line, level.first_column,
+                                          summary(level.board, census)));
     }
     return report(errors, summaries, out, err);
 }
@@ -141,8 +141,11 @@ std::string fault_message(const SourceLevel& level, const Fault& fault) {
 }
 
 std::vector<Fault> level_faults(const Board& board) {
+    return level_faults(census_of(board));
+}
+
+std::vector<Fault> level_faults(const Census& census) {
     std::vector<Fault> faults;
-    const Census census = census_of(board);
     check_men(census.men, faults);
     if (!census.men.empty()) {
         check_enclosure(census.walls, census.men.back(), faults);
@@ -174,10 +177,11 @@ int check_game_file(const std::string& path, const GameFile& file, std::ostream&
         if (!file.readable[i]) {
             continue;
         }
-        for (const Fault& fault : level_faults(file.levels[i])) {
+        const Census census = census_of(file.levels[i]);
+        for (const Fault& fault : level_faults(census)) {
             errors.push_back(fault_line(path, level, fault));
         }
-        summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i]));
+        summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i], census));
     }
     for (const std::string& fault : file_faults(path, file)) {
         errors.push_back(fault);

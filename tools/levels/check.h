@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "board.h"
 #include "game_file.h"
 #include "source.h"
@@ -20,6 +21,9 @@ struct Fault {
 
 // The faults of one level read from the file: the man, the walls, boxes and targets.
 std::vector<Fault> level_faults(const Board& board);
+
+// The same for a level whose cells are counted already.
+std::vector<Fault> level_faults(const Census& census);
 
 // A fault of a level of a collection, at its place in the file.
 std::string fault_message(const SourceLevel& level, const Fault& fault);

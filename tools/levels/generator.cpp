@@ -25,7 +25,7 @@ struct Backward {
     std::vector<std::size_t> depth_start;  // the first position of each depth
     std::vector<std::uint8_t> occupied;    // the walls and the boxes of the position at hand
     Walk walk;
-    Walk pulled;
+    AreaWalk pulled;  // the man's area after a pull
     SolveOutcome stopped = SolveOutcome::kSolved;
 };
 
@@ -147,7 +147,7 @@ bool pull_from(Backward& search, int position, const SolveLimits& limits) {
             std::sort(pulled.begin(), pulled.end());
             search.occupied[box] = 0;
             search.occupied[man] = 1;
-            const int area = walk_from(search.occupied, search.next, back, search.pulled, false);
+            const int area = area_from(search.occupied, search.next, back, search.pulled);
             search.occupied[man] = 0;
             search.occupied[box] = 1;
             if (!store(search, pulled, area, position, limits)) {

@@ -93,7 +93,7 @@ struct Search {
     std::vector<Entry> open;
     std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
     Walk walk;                           // the man's walk in the position at hand
-    Walk area_walk;                      // the same after a candidate push
+    AreaWalk area_walk;                  // the man's area after a candidate push
     Candidate candidate;                 // the push being offered, its room kept between them
     Matching matching;
     SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
@@ -370,7 +370,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
         out.boxes[index] = static_cast<std::uint16_t>(ahead);
         std::sort(out.boxes.begin(), out.boxes.end());
         const Node& from = search.nodes[parent];
-        out.area = flood(search, box, search.area_walk);
+        out.area = area_from(search.occupied, *search.puzzle.next, box, search.area_walk);
         out.hash = hash_of(search.table, out.boxes.data(), out.area);
         out.node = {parent,
                     static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
@@ -475,7 +475,10 @@ bool passed(Deadline& deadline) {
 }
 
 SolveResult solve(const Board& board, const SolveLimits& limits) {
-    const Census census = census_of(board);
+    return solve(census_of(board), limits);
+}
+
+SolveResult solve(const Census& census, const SolveLimits& limits) {
     Search search;
     search.puzzle = make_puzzle(census);
     if (!start(search, census, limits)) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "analysis.h"
 #include "board.h"
 
 namespace levels {
@@ -48,5 +49,8 @@ struct SolveResult {
 // game. Among the solutions with the fewest pushes it keeps, for
 // each position, the way there with the fewest moves that it has met.
 SolveResult solve(const Board& board, const SolveLimits& limits);
+
+// The same for a level whose cells are counted already.
+SolveResult solve(const Census& census, const SolveLimits& limits);
 
 }  // namespace levels

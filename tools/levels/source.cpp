@@ -66,13 +66,29 @@ const Symbol* symbol_of(char c) {
     return place == kNoSymbol ? nullptr : &kSymbols[place];
 }
 
-char char_of(const Contents& contents) {
-    for (const Symbol& symbol : kSymbols) {
-        if (same(symbol.contents, contents)) {
-            return symbol.symbol;
-        }
+// The contents as a number from 0 to 15, a bit for each thing that may stand on the cell.
+constexpr int bits_of(const Contents& contents) {
+    return (contents.wall ? 8 : 0) | (contents.box ? 4 : 0) | (contents.target ? 2 : 0) |
+           (contents.man ? 1 : 0);
+}
+
+// For all contents, by their bits, the first symbol that draws them, or kUndrawable: the writer
+// draws every cell of a level.
+constexpr std::array<char, 16> symbols_by_bits() {
+    std::array<char, 16> symbols{};
+    for (char& symbol : symbols) {
+        symbol = kUndrawable;
     }
-    return kUndrawable;
+    for (std::size_t i = std::size(kSymbols); i-- > 0;) {
+        symbols[bits_of(kSymbols[i].contents)] = kSymbols[i].symbol;
+    }
+    return symbols;
+}
+
+constexpr std::array<char, 16> kSymbolsByBits = symbols_by_bits();
+
+char char_of(const Contents& contents) {
+    return kSymbolsByBits[bits_of(contents)];
 }
 
 // Appends a row of the notation, count cells given by contents(i) from the left, without the
@@ -528,12 +544,14 @@ void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& er
 
 Bounds drawn_bounds(const Board& board) {
     Bounds bounds;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (code_at(board, cell) != kFloor) {
-            bounds.top = std::min(bounds.top, row_of(cell));
-            bounds.bottom = std::max(bounds.bottom, row_of(cell));
-            bounds.left = std::min(bounds.left, col_of(cell));
-            bounds.right = std::max(bounds.right, col_of(cell));
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            if (board.code[row][col] != kFloor) {
+                bounds.top = std::min(bounds.top, row);
+                bounds.bottom = std::max(bounds.bottom, row);
+                bounds.left = std::min(bounds.left, col);
+                bounds.right = std::max(bounds.right, col);
+            }
         }
     }
     return bounds;

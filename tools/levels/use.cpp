@@ -34,11 +34,12 @@ std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
     if (!refused.empty()) {
         return refused.front();
     }
-    const std::vector<Fault> faults = level_faults(level.board);
+    const Census census = census_of(level.board);
+    const std::vector<Fault> faults = level_faults(census);
     if (!faults.empty()) {
         return fault_message(level, faults.front());
     }
-    if (solve(level.board, limits).outcome == SolveOutcome::kNoSolution) {
+    if (solve(census, limits).outcome == SolveOutcome::kNoSolution) {
         return level_message(level, level.first_line, level.first_column, "it has no solution");
     }
     return "";
