@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "cli.h"
 #include "game_file.h"
+#include "messages.h"
 #include "scratch.h"
 
 namespace {
@@ -22,10 +24,9 @@ namespace {
 }
 
 void check_messages(const std::string& path, const std::string& messages) {
-    std::istringstream lines(messages);
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string_view line : lines_of(messages)) {
         if (line.compare(0, path.size(), path) != 0) {
-            fail("a message that does not name the file: " + line);
+            fail("a message that does not name the file: " + std::string(line));
         }
     }
 }

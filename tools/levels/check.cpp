@@ -2,6 +2,8 @@
 #include "check.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "analysis.h"
 #include "source.h"
@@ -112,21 +114,25 @@ int report(const std::vector<std::string>& errors, const std::vector<std::string
     return 0;
 }
 
-// A collection has no count of levels to keep; each level is checked once it reads cleanly.
-int check_collection(const Collection& collection, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> errors = collection.errors;
+// A collection has no count of levels to keep; each level is checked once it reads cleanly. Its
+// messages are moved out of it, and the summaries, printed only when there is no error, are made
+// only until the first.
+int check_collection(Collection collection, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> errors = std::move(collection.errors);
     std::vector<std::string> summaries;
-    for (const SourceLevel& level : collection.levels) {
-        errors.insert(errors.end(), level.errors.begin(), level.errors.end());
+    for (SourceLevel& level : collection.levels) {
         if (!level.errors.empty()) {
+            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
             continue;
         }
         const Census census = census_of(level.board);
         for (const Fault& fault : level_faults(census)) {
             errors.push_back(fault_message(level, fault));
         }
-        summaries.push_back(level_message(level, level.first_line, level.first_column,
-                                          summary(level.board, census)));
+        if (errors.empty()) {
+            summaries.push_back(level_message(level, level.first_line, level.first_column,
+                                              summary(level.board, census)));
+        }
     }
     return report(errors, summaries, out, err);
 }
@@ -168,9 +174,9 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
     return check_game_file(path, read_game(path, text), out, err);
 }
 
-int check_game_file(const std::string& path, const GameFile& file, std::ostream& out,
-                    std::ostream& err) {
-    std::vector<std::string> errors = file.errors;
+int check_game_file(const std::string& path, GameFile file, std::ostream& out, std::ostream& err) {
+    // As for a collection: the messages moved out, the summaries made only until the first error.
+    std::vector<std::string> errors = std::move(file.errors);
     std::vector<std::string> summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
@@ -181,7 +187,9 @@ int check_game_file(const std::string& path, const GameFile& file, std::ostream&
         for (const Fault& fault : level_faults(census)) {
             errors.push_back(fault_line(path, level, fault));
         }
-        summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i], census));
+        if (errors.empty()) {
+            summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i], census));
+        }
     }
     for (const std::string& fault : file_faults(path, file)) {
         errors.push_back(fault);

@@ -33,7 +33,6 @@ std::string fault_message(const SourceLevel& level, const Fault& fault);
 int check(const std::string& path, std::ostream& out, std::ostream& err);
 
 // The same for a file in the game's format read from a stream; name is used in the messages.
-int check_game_file(const std::string& name, const GameFile& file, std::ostream& out,
-                    std::ostream& err);
+int check_game_file(const std::string& name, GameFile file, std::ostream& out, std::ostream& err);
 
 }  // namespace levels

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,20 +64,22 @@ std::string write_temporary(const std::string& path, const std::string& text,
 
 }  // namespace
 
+// The characters a code and its separator take at the most: "-32768 ".
+constexpr std::size_t kCodeRoom = 7;
+
 std::string format_level(const Board& board) {
     std::string text;
-    // A code and its separator: two characters a cell.
+    // A code and its separator: two characters a cell, as the game's codes are digits.
     text.reserve(2 * kCells);
+    // A row at a time, written first into room for its widest codes.
+    char row_text[kCols * kCodeRoom];
     for (const auto& row : board.code) {
+        char* end = row_text;
         for (int col = 0; col < kCols; ++col) {
-            const int code = row[col];
-            if (code >= 0 && code <= 9) {
-                text += static_cast<char>('0' + code);
-            } else {
-                text += std::to_string(code);
-            }
-            text += col + 1 < kCols ? ' ' : '\n';
+            end = std::to_chars(end, std::end(row_text), row[col]).ptr;
+            *end++ = col + 1 < kCols ? ' ' : '\n';
         }
+        text.append(row_text, end);
     }
     return text;
 }

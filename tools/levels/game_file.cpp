@@ -1,7 +1,6 @@
 // Splits the game's level file into tokens and reads them as cell codes, level by level.
 #include "game_file.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "source.h"
@@ -26,51 +25,42 @@ bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Hands every word of the text to take, in order; the words point into the text.
+constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
+
+// Hands every word of the text to take, in order; the words point into the text. One look at
+// each character: a word ends at the first white space after it.
 template <typename Take>
 void for_each_token(const std::string& text, Take take) {
     int line = 1;
     std::size_t line_start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\n') {
+    std::size_t start = kNoWord;
+    const auto end_word = [&](std::size_t end) {
+        take(Token{std::string_view(text.data() + start, end - start), line,
+                   static_cast<int>(start - line_start) + 1});
+        start = kNoWord;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!is_space(c)) {
+            start = start == kNoWord ? i : start;
+            continue;
+        }
+        if (start != kNoWord) {
+            end_word(i);
+        }
+        if (c == '\n') {
             ++line;
-            line_start = ++i;
-        } else if (is_space(text[i])) {
-            ++i;
-        } else {
-            const std::size_t start = i;
-            while (i < text.size() && !is_space(text[i])) {
-                ++i;
-            }
-            take(Token{std::string_view(text.data() + start, i - start), line,
-                       static_cast<int>(start - line_start) + 1});
+            line_start = i + 1;
         }
+    }
+    if (start != kNoWord) {
+        end_word(text.size());
     }
 }
 
-bool is_integer(std::string_view text) {
-    const std::size_t digits = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    if (digits == text.size()) {
-        return false;
-    }
-    for (std::size_t i = digits; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The integer's value, held at kShortMax + 1 once it has left the 16-bit range.
-long bounded_value(std::string_view text) {
-    long value = 0;
-    for (char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c)) && value <= kShortMax) {
-            value = value * 10 + (c - '0');
-        }
-    }
-    return text[0] == '-' ? -value : value;
+// A decimal digit in every locale.
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // What a token is: a cell code, or what is wrong with it.
@@ -82,11 +72,23 @@ struct Reading {
     long value;
 };
 
+// Reads the token as an integer, its digits after an optional sign, in one pass; the value is held
+// at kShortMax + 1 and above once it has left the 16-bit range.
 Reading read_token(std::string_view text) {
-    if (!is_integer(text)) {
+    const std::size_t first = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    if (first == text.size()) {
         return {TokenKind::kNotInteger, 0};
     }
-    const long value = bounded_value(text);
+    long value = 0;
+    for (std::size_t i = first; i < text.size(); ++i) {
+        if (!is_digit(text[i])) {
+            return {TokenKind::kNotInteger, 0};
+        }
+        if (value <= kShortMax) {
+            value = value * 10 + (text[i] - '0');
+        }
+    }
+    value = text[0] == '-' ? -value : value;
     if (value < kShortMin || value > kShortMax) {
         return {TokenKind::kOutsideShort, value};
     }

@@ -265,6 +265,7 @@ struct Block {
 // line end; a line feed at the very end starts no line of its own.
 std::vector<std::string_view> lines_of(const std::string& text) {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line(text.data() + start, end - start);
@@ -567,6 +568,8 @@ std::string draw_level(const Board& board) {
     const Bounds bounds = drawn_bounds(board);
     std::string text;
     const auto width = static_cast<std::size_t>(std::max(0, bounds.right - bounds.left + 1));
+    text.reserve((width + 1) *
+                 static_cast<std::size_t>(std::max(0, bounds.bottom - bounds.top + 1)));
     for (int row = bounds.top; row <= bounds.bottom; ++row) {
         append_row(text, width, [&](std::size_t i) {
             return contents_at(board, row, bounds.left + static_cast<int>(i));
