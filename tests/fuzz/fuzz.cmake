@@ -8,12 +8,16 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "PELLIMAR_FUZZ needs clang++ (-DCMAKE_CXX_COMPILER=clang++)")
 endif()
 set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-# Of the undefined behaviour checks, those AddressSanitizer already makes or that cannot apply
-# are left out: it checks every access, so that a null or out-of-bounds one is reported either way
-# (null, object-size); the code reads memory only as what it is (alignment); and no class of
-# ours is polymorphic (vptr). They cost about a quarter of the level tool's time for nothing.
-set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=null,alignment,object-size,vptr
-    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# Of the undefined behaviour checks, those that AddressSanitizer already makes or that cannot
+# apply are left out. It checks every access, so that an access through a null pointer, past an
+# object or through a pointer gone out of its object is reported either way (null, object-size,
+# pointer-overflow: the last adds only the forming of a pointer that wraps around the address
+# space, and cost more than a third of the level tool's time); the code reads memory only as what
+# it is (alignment); and no class of ours is polymorphic (vptr). The checks of indices into fixed
+# arrays (bounds), which see a cell beyond its row inside one grid, stay with all the others.
+set(SANITIZER_FLAGS -fsanitize=address,undefined
+    -fno-sanitize=null,alignment,object-size,pointer-overflow,vptr -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
 set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 
 # The targets' own support: the rules checked after every pass of play, the board's text, the

@@ -34,12 +34,8 @@ constexpr Symbol kSymbols[] = {
     {'+', {false, false, true, true}},
 };
 
-bool same(const Contents& a, const Contents& b) {
-    return a.wall == b.wall && a.box == b.box && a.target == b.target && a.man == b.man;
-}
-
 bool is_floor(const Contents& contents) {
-    return same(contents, Contents{});
+    return !(contents.wall || contents.box || contents.target || contents.man);
 }
 
 constexpr int kNoSymbol = -1;
