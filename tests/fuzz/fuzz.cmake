@@ -12,9 +12,10 @@ set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 # apply are left out. It checks every access, so that an access through a null pointer, past an
 # object or through a pointer gone out of its object is reported either way (null, object-size,
 # pointer-overflow: the last adds only the forming of a pointer that wraps around the address
-# space, and cost more than a third of the level tool's time); the code reads memory only as what
-# it is (alignment); and no class of ours is polymorphic (vptr). The checks of indices into fixed
-# arrays (bounds), which see a cell beyond its row inside one grid, stay with all the others.
+# space); the code reads memory only as what it is (alignment); and no class of ours is
+# polymorphic (vptr). Together they took more than a quarter of the use target's time. The
+# checks of indices into arrays of fixed size (bounds), which see a cell beyond its row inside one
+# grid, stay with all the others.
 set(SANITIZER_FLAGS -fsanitize=address,undefined
     -fno-sanitize=null,alignment,object-size,pointer-overflow,vptr -fno-sanitize-recover=all
     -fno-omit-frame-pointer)

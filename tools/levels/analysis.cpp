@@ -119,18 +119,17 @@ int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     // back after it and a cell is looked at once.
     constexpr std::uint8_t kReached = 1;
     walk.grid = occupied;
-    walk.queue.resize(kCells);
-    std::size_t tail = 0;
-    walk.queue[tail++] = start;
+    walk.queue.reserve(kCells);
+    walk.queue.assign(1, start);
     walk.grid[start] = kReached;
     int lowest = start;
-    for (std::size_t head = 0; head < tail; ++head) {
+    for (std::size_t head = 0; head < walk.queue.size(); ++head) {
         const int cell = walk.queue[head];
         lowest = std::min(lowest, cell);
         for (int step : next[cell]) {
             if (step != kOffBoard && walk.grid[step] == 0) {
                 walk.grid[step] = kReached;
-                walk.queue[tail++] = step;
+                walk.queue.push_back(step);
             }
         }
     }

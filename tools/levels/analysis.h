@@ -70,15 +70,15 @@ struct Walk {
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               Walk& walk, bool with_from);
 
-// Working room for naming the man's area: a copy of the occupancy grid that the walk marks, and
-// its queue.
+// The man's area: a copy of the occupancy grid with the cells he reaches marked, and those cells
+// in the order reached.
 struct AreaWalk {
     std::vector<std::uint8_t> grid;
     std::vector<int> queue;
 };
 
-// The lowest cell the man reaches from a free cell, the name of his area, found as walk_from
-// finds it but without the distances: searches that name an area for every position it only.
+// Fills the area from a free cell and returns its lowest cell, the name of the area: the walk of
+// walk_from without the distances, for what needs only the cells reached.
 int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               AreaWalk& walk);
 

@@ -35,8 +35,8 @@ void check_men(const std::vector<int>& men, std::vector<Fault>& faults) {
 // Walks from the man over every cell without a wall; an edge cell he can reach would let him
 // step off the board. The game's man is the last one in reading order.
 void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
-    Walk walk;
-    walk_from(walls, neighbours_of_cells(), man, walk, false);
+    AreaWalk walk;
+    area_from(walls, neighbours_of_cells(), man, walk);
     int first_edge = kCells;
     for (int cell : walk.queue) {
         if (on_edge(cell)) {

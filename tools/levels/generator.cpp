@@ -303,7 +303,8 @@ std::string room_fault(const Board& room, int boxes) {
 Generated generate(const Board& room, const GenerateRequest& request) {
     const std::vector<int> targets = cells_with(room, kTarget);
     Backward search;
-    search.table = make_table(request.boxes > 0 ? request.boxes : static_cast<int>(targets.size()));
+    search.table = make_table(request.boxes > 0 ? request.boxes : static_cast<int>(targets.size()),
+                              kFirstPositions);
     search.inside = cells_inside(room, search.next);
     search.walls = walls_of(room);
     search.target.assign(kCells, false);

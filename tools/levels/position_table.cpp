@@ -10,10 +10,6 @@ namespace levels {
 namespace {
 
 constexpr std::uint64_t kHashSeed = 0x9e3779b97f4a7c15ULL;  // the key generator's step
-// The first size of the slots: small, since most searches of a level tool's check end in a few
-// positions, and doubling costs little for those that go on. They double once half full.
-constexpr std::size_t kFirstSlots = 2 * kFirstPositions;
-
 // The next of a fixed sequence of well-mixed 64-bit keys (the splitmix64 generator).
 std::uint64_t next_key(std::uint64_t& state) {
     state += kHashSeed;
@@ -63,13 +59,19 @@ void grow_slots(PositionTable& table) {
 
 }  // namespace
 
-PositionTable make_table(int box_count) {
+PositionTable make_table(int box_count, std::size_t room) {
     PositionTable table;
     table.box_count = box_count;
-    table.slots.assign(kFirstSlots, kNoPosition);
-    table.boxes.reserve(kFirstPositions * static_cast<std::size_t>(box_count));
-    table.areas.reserve(kFirstPositions);
-    table.hashes.reserve(kFirstPositions);
+    room = std::clamp<std::size_t>(room, 1, kFirstPositions);
+    // The slots double once half full: the fewest that hold the room at half.
+    std::size_t slots = 2;
+    while (slots < 2 * room) {
+        slots *= 2;
+    }
+    table.slots.assign(slots, kNoPosition);
+    table.boxes.reserve(room * static_cast<std::size_t>(box_count));
+    table.areas.reserve(room);
+    table.hashes.reserve(room);
     return table;
 }
 

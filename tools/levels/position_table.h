@@ -19,12 +19,14 @@ struct PositionTable {
 
 constexpr std::int32_t kNoPosition = -1;
 
-// The positions a new table has room for before any of its lists grows: most searches of the
-// level tool's checks end within them.
+// The most positions a new table has room for before any of its lists grows: small, since most
+// searches of the level tool's checks end within them, and doubling costs little for those that
+// go on.
 constexpr std::size_t kFirstPositions = 512;
 
-// An empty table for positions of box_count boxes.
-PositionTable make_table(int box_count);
+// An empty table for positions of box_count boxes, with room for `room` of them (at least one,
+// kFirstPositions at the most) before any of its lists grows.
+PositionTable make_table(int box_count, std::size_t room);
 
 std::uint64_t hash_of(const PositionTable& table, const std::uint16_t* boxes, int area);
 

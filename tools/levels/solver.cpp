@@ -431,9 +431,12 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     const std::vector<int>& boxes = census.boxes;
     // The game places the man at the last man cell it reads, as check and the replay do.
     const int man = census.men.back();
-    search.table = make_table(static_cast<int>(boxes.size()));
-    search.nodes.reserve(kFirstPositions);
-    search.open.reserve(kFirstPositions);
+    // Room for the positions the limit lets the search store, or for the table's first room.
+    const auto room = static_cast<std::size_t>(
+        std::clamp<long>(limits.max_states, 1, static_cast<long>(kFirstPositions)));
+    search.table = make_table(static_cast<int>(boxes.size()), room);
+    search.nodes.reserve(room);
+    search.open.reserve(room);
     Candidate candidate;
     candidate.boxes.assign(boxes.begin(), boxes.end());
     place_boxes(search, candidate.boxes.data());
@@ -475,10 +478,10 @@ bool passed(Deadline& deadline) {
 }
 
 SolveResult solve(const Board& board, const SolveLimits& limits) {
-    return solve(census_of(board), limits);
+    return solve(census_of(board), limits, true);
 }
 
-SolveResult solve(const Census& census, const SolveLimits& limits) {
+SolveResult solve(const Census& census, const SolveLimits& limits, bool with_moves) {
     Search search;
     search.puzzle = make_puzzle(census);
     if (!start(search, census, limits)) {
@@ -498,7 +501,9 @@ SolveResult solve(const Census& census, const SolveLimits& limits) {
         if (solved(search, entry.node)) {
             SolveResult result = ended(search, SolveOutcome::kSolved);
             result.pushes = node.pushes;
-            result.moves = solution_moves(search, entry.node);
+            if (with_moves) {
+                result.moves = solution_moves(search, entry.node);
+            }
             return result;
         }
         if (!expand(search, entry.node, limits)) {

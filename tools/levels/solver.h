@@ -50,7 +50,8 @@ struct SolveResult {
 // each position, the way there with the fewest moves that it has met.
 SolveResult solve(const Board& board, const SolveLimits& limits);
 
-// The same for a level whose cells are counted already.
-SolveResult solve(const Census& census, const SolveLimits& limits);
+// The same for a level whose cells are counted already; the moves are written only when asked
+// for, the outcome and the pushes always.
+SolveResult solve(const Census& census, const SolveLimits& limits, bool with_moves);
 
 }  // namespace levels

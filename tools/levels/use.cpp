@@ -39,7 +39,7 @@ std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
     if (!faults.empty()) {
         return fault_message(level, faults.front());
     }
-    if (solve(census, limits).outcome == SolveOutcome::kNoSolution) {
+    if (solve(census, limits, false).outcome == SolveOutcome::kNoSolution) {
         return level_message(level, level.first_line, level.first_column, "it has no solution");
     }
     return "";
