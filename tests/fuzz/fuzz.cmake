@@ -29,7 +29,7 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
-    ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp)
+    ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp ${PROJECT_SOURCE_DIR}/tools/levels/notation.cpp)
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
 target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
@@ -53,22 +53,21 @@ target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--w
 target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
-# The level tool: its library instrumented once, shared by its four targets. The readers keep
-# comparison tracing, which finds the notation's keys and characters; the code that walks the
-# board or its numbers (the analysis, the checks, the game file's reader, the searches and the
-# replay) is built without it: tracing the comparisons of its loops over every cell cost more
-# than half of each input and found nothing more in the same minute, and its edge counters still
-# guide the search.
-get_target_property(LEVELS_SOURCES levels_lib SOURCES)
-set(BOARD_SOURCES analysis.cpp check.cpp game_file.cpp position_table.cpp solver.cpp generator.cpp
-    replay.cpp)
-list(REMOVE_ITEM LEVELS_SOURCES ${BOARD_SOURCES})
-list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
+# The level tool: its library instrumented once, shared by its four targets. The readers of the
+# notation's lines and of the command line keep comparison tracing, which finds their keys and
+# characters; all the rest (the notation's writer, the analysis, the checks, the game file's
+# reader, the searches, the replay, convert and use) is built without it: tracing the comparisons
+# of its loops over every cell and every character cost more than half of each input and found
+# nothing more in the same minute, and its edge counters still guide the search.
+get_target_property(BOARD_SOURCES levels_lib SOURCES)
+set(READER_SOURCES source.cpp cli.cpp)
+list(REMOVE_ITEM BOARD_SOURCES ${READER_SOURCES})
+list(TRANSFORM READER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
 list(TRANSFORM BOARD_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-# Linked as objects, the board's code first: of the header's small functions that several files
+# Linked as objects, the untraced code first: of the header's small functions that several files
 # compile, the linker keeps the first copy, and that copy is to be one without the tracing (from
 # an archive, it would keep that of whichever file it pulled in first).
-add_library(fuzz_levels_lib OBJECT ${BOARD_SOURCES} ${LEVELS_SOURCES})
+add_library(fuzz_levels_lib OBJECT ${BOARD_SOURCES} ${READER_SOURCES})
 target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
     ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})

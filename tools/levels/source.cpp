@@ -3,110 +3,20 @@
 #include "source.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 #include <utility>
+
+#include "symbols.h"
 
 namespace levels {
 namespace {
 
-// A character of the notation and what it draws; of several for the same contents, the first
-// is the one written.
-struct Symbol {
-    char symbol;
-    Contents contents;
-};
-
-constexpr Symbol kSymbols[] = {
-    {' ', {}},
-    {'-', {}},
-    {'_', {}},
-    {'#', {true, false, false, false}},
-    {'$', {false, true, false, false}},
-    {'.', {false, false, true, false}},
-    {'*', {false, true, true, false}},
-    {'@', {false, false, false, true}},
-    {'+', {false, false, true, true}},
-};
-
-bool is_floor(const Contents& contents) {
-    return !(contents.wall || contents.box || contents.target || contents.man);
-}
-
-constexpr int kNoSymbol = -1;
-
 // The bytes a file is read by at a time.
 constexpr std::size_t kReadChunk = std::size_t{1} << 14;
-
-// For every byte, its place in kSymbols or kNoSymbol: the reader looks up every character.
-constexpr std::array<int, 256> symbol_places() {
-    std::array<int, 256> places{};
-    for (int& place : places) {
-        place = kNoSymbol;
-    }
-    for (std::size_t i = 0; i < std::size(kSymbols); ++i) {
-        places[static_cast<unsigned char>(kSymbols[i].symbol)] = static_cast<int>(i);
-    }
-    return places;
-}
-
-constexpr std::array<int, 256> kSymbolPlaces = symbol_places();
-
-const Symbol* symbol_of(char c) {
-    const int place = kSymbolPlaces[static_cast<unsigned char>(c)];
-    return place == kNoSymbol ? nullptr : &kSymbols[place];
-}
-
-// The contents as a number from 0 to 15, a bit for each thing that may stand on the cell.
-constexpr int bits_of(const Contents& contents) {
-    return (contents.wall ? 8 : 0) | (contents.box ? 4 : 0) | (contents.target ? 2 : 0) |
-           (contents.man ? 1 : 0);
-}
-
-// For all contents, by their bits, the first symbol that draws them, or kUndrawable: the writer
-// draws every cell of a level.
-constexpr std::array<char, 16> symbols_by_bits() {
-    std::array<char, 16> symbols{};
-    for (char& symbol : symbols) {
-        symbol = kUndrawable;
-    }
-    for (std::size_t i = std::size(kSymbols); i-- > 0;) {
-        symbols[bits_of(kSymbols[i].contents)] = kSymbols[i].symbol;
-    }
-    return symbols;
-}
-
-constexpr std::array<char, 16> kSymbolsByBits = symbols_by_bits();
-
-char char_of(const Contents& contents) {
-    return kSymbolsByBits[bits_of(contents)];
-}
-
-// Appends a row of the notation, count cells given by contents(i) from the left, without the
-// floor at its end: written straight into the text, with no line of its own.
-template <typename ContentsOf>
-void append_row(std::string& text, std::size_t count, ContentsOf contents) {
-    const std::size_t start = text.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        text += char_of(contents(i));
-    }
-    const std::size_t drawn = text.find_last_not_of(' ');
-    text.resize(drawn == std::string::npos || drawn < start ? start : drawn + 1);
-    text += '\n';
-}
-
-// Drops the empty lines at the end of the text.
-void drop_empty_lines(std::string& text) {
-    while (!text.empty() && text.back() == '\n' &&
-           (text.size() == 1 || text[text.size() - 2] == '\n')) {
-        text.pop_back();
-    }
-}
 
 // The room a message needs beyond its name, title and text: the numbers and the punctuation.
 constexpr std::size_t kMessageRoom = 48;
@@ -404,15 +314,6 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
     return drawing;
 }
 
-std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
-    std::string text;
-    for (const auto& row : rows) {
-        append_row(text, row.size(), [&](std::size_t i) { return row[i]; });
-    }
-    drop_empty_lines(text);
-    return text;
-}
-
 Collection read_collection(const std::string& name, const std::string& text) {
     Collection collection;
     const std::vector<std::string_view> lines = lines_of(text);
@@ -496,83 +397,6 @@ std::string cell_message(const SourceLevel& level, int row, int col, const std::
     return level_message(
         level, level.first_line, level.first_column,
         text + " (board row " + std::to_string(row) + ", column " + std::to_string(col) + ")");
-}
-
-std::string unstorable(const Contents& contents) {
-    if (!contents.target || !(contents.box || contents.man)) {
-        return "";
-    }
-    const std::string what = contents.box ? "a box" : "the man";
-    return std::string("'") + char_of(contents) + "' (" + what +
-           " on a target) cannot be stored: the game's file has one code per cell";
-}
-
-int stored_code(const Contents& contents) {
-    if (contents.wall) {
-        return kWall;
-    }
-    if (contents.box) {
-        return kBox;
-    }
-    if (contents.man) {
-        return kMan;
-    }
-    return contents.target ? kTarget : kFloor;
-}
-
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors) {
-    // A level with errors of its own was never placed on its board; a placed one has a target
-    // below a box or the man only where its drawing lies.
-    if (!level.errors.empty()) {
-        return;
-    }
-    const int bottom = std::min(kRows - 1, level.top + level.last_line - level.first_line);
-    const int right = std::min(kCols - 1, level.left + level.last_column - level.first_column);
-    for (int row = level.top; row <= bottom; ++row) {
-        for (int col = level.left; col <= right; ++col) {
-            if (level.board.target_below[row][col]) {
-                const int code = level.board.code[row][col];
-                const Contents contents{false, code == kBox, true, code == kMan};
-                errors.push_back(cell_message(level, row, col, unstorable(contents)));
-            }
-        }
-    }
-}
-
-Bounds drawn_bounds(const Board& board) {
-    Bounds bounds;
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kCols; ++col) {
-            if (board.code[row][col] != kFloor) {
-                bounds.top = std::min(bounds.top, row);
-                bounds.bottom = std::max(bounds.bottom, row);
-                bounds.left = std::min(bounds.left, col);
-                bounds.right = std::max(bounds.right, col);
-            }
-        }
-    }
-    return bounds;
-}
-
-Contents contents_at(const Board& board, int row, int col) {
-    const int code = board.code[row][col];
-    const bool below = board.target_below[row][col];
-    return {code == kWall, code == kBox, code == kTarget || below, code == kMan};
-}
-
-std::string draw_level(const Board& board) {
-    const Bounds bounds = drawn_bounds(board);
-    std::string text;
-    const auto width = static_cast<std::size_t>(std::max(0, bounds.right - bounds.left + 1));
-    text.reserve((width + 1) *
-                 static_cast<std::size_t>(std::max(0, bounds.bottom - bounds.top + 1)));
-    for (int row = bounds.top; row <= bounds.bottom; ++row) {
-        append_row(text, width, [&](std::size_t i) {
-            return contents_at(board, row, bounds.left + static_cast<int>(i));
-        });
-    }
-    drop_empty_lines(text);
-    return text;
 }
 
 }  // namespace levels

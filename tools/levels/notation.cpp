@@ -1,0 +1,121 @@
+// Writes boards in the level notation, and works out what of a level the game's file can hold.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "source.h"
+#include "symbols.h"
+
+namespace levels {
+namespace {
+
+// Appends a row of the notation, count cells given by contents(i) from the left, without the
+// floor at its end: written straight into the text, with no line of its own.
+template <typename ContentsOf>
+void append_row(std::string& text, std::size_t count, ContentsOf contents) {
+    const std::size_t start = text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        text += char_of(contents(i));
+    }
+    const std::size_t drawn = text.find_last_not_of(' ');
+    text.resize(drawn == std::string::npos || drawn < start ? start : drawn + 1);
+    text += '\n';
+}
+
+// Drops the empty lines at the end of the text.
+void drop_empty_lines(std::string& text) {
+    while (!text.empty() && text.back() == '\n' &&
+           (text.size() == 1 || text[text.size() - 2] == '\n')) {
+        text.pop_back();
+    }
+}
+
+}  // namespace
+
+std::string write_notation(const std::vector<std::vector<Contents>>& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        append_row(text, row.size(), [&](std::size_t i) { return row[i]; });
+    }
+    drop_empty_lines(text);
+    return text;
+}
+
+std::string unstorable(const Contents& contents) {
+    if (!contents.target || !(contents.box || contents.man)) {
+        return "";
+    }
+    const std::string what = contents.box ? "a box" : "the man";
+    return std::string("'") + char_of(contents) + "' (" + what +
+           " on a target) cannot be stored: the game's file has one code per cell";
+}
+
+int stored_code(const Contents& contents) {
+    if (contents.wall) {
+        return kWall;
+    }
+    if (contents.box) {
+        return kBox;
+    }
+    if (contents.man) {
+        return kMan;
+    }
+    return contents.target ? kTarget : kFloor;
+}
+
+void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors) {
+    // A level with errors of its own was never placed on its board; a placed one has a target
+    // below a box or the man only where its drawing lies.
+    if (!level.errors.empty()) {
+        return;
+    }
+    const int bottom = std::min(kRows - 1, level.top + level.last_line - level.first_line);
+    const int right = std::min(kCols - 1, level.left + level.last_column - level.first_column);
+    for (int row = level.top; row <= bottom; ++row) {
+        for (int col = level.left; col <= right; ++col) {
+            if (level.board.target_below[row][col]) {
+                const int code = level.board.code[row][col];
+                const Contents contents{false, code == kBox, true, code == kMan};
+                errors.push_back(cell_message(level, row, col, unstorable(contents)));
+            }
+        }
+    }
+}
+
+Bounds drawn_bounds(const Board& board) {
+    Bounds bounds;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            if (board.code[row][col] != kFloor) {
+                bounds.top = std::min(bounds.top, row);
+                bounds.bottom = std::max(bounds.bottom, row);
+                bounds.left = std::min(bounds.left, col);
+                bounds.right = std::max(bounds.right, col);
+            }
+        }
+    }
+    return bounds;
+}
+
+Contents contents_at(const Board& board, int row, int col) {
+    const int code = board.code[row][col];
+    const bool below = board.target_below[row][col];
+    return {code == kWall, code == kBox, code == kTarget || below, code == kMan};
+}
+
+std::string draw_level(const Board& board) {
+    const Bounds bounds = drawn_bounds(board);
+    std::string text;
+    const auto width = static_cast<std::size_t>(std::max(0, bounds.right - bounds.left + 1));
+    text.reserve((width + 1) *
+                 static_cast<std::size_t>(std::max(0, bounds.bottom - bounds.top + 1)));
+    for (int row = bounds.top; row <= bounds.bottom; ++row) {
+        append_row(text, width, [&](std::size_t i) {
+            return contents_at(board, row, bounds.left + static_cast<int>(i));
+        });
+    }
+    drop_empty_lines(text);
+    return text;
+}
+
+}  // namespace levels
