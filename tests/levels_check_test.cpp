@@ -2,6 +2,7 @@
 // summary of a clean file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -120,6 +121,16 @@ TEST(CheckClean, ExtraLevelsAreOnlyAWarning) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, summaries(path, 11));
     EXPECT_EQ(run.err, path + ": warning: 11 levels, the game reads only the first 10\n");
+}
+
+// A folder opens but cannot be read: it is refused as such, not checked as an empty file.
+TEST(CheckUnreadable, AFolderIsRefusedNotReadAsEmpty) {
+    const std::string folder = scratch_path("levels.in");
+    std::filesystem::create_directory(folder);
+    const ToolRun run = run_tool({"check", folder});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, folder + ": cannot read: Is a directory\n");
 }
 
 // A collection is checked level by level, '*' and '+' read, its faults at their place in the file.
