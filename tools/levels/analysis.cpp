@@ -37,8 +37,11 @@ Census census_of(const Board& board) {
     census.boxes.reserve(kCensusRoom);
     census.targets.reserve(kCensusRoom);
     for (int row = 0; row < kRows; ++row) {
+        // A row at a time, through its cells' addresses.
+        const short* codes = board.code[row].data();
+        const bool* below = board.target_below[row].data();
         for (int col = 0; col < kCols; ++col) {
-            const int code = board.code[row][col];
+            const int code = codes[col];
             const int cell = cell_index(row, col);
             census.walls[cell] = code == kWall;
             if (code == kMan) {
@@ -46,7 +49,7 @@ Census census_of(const Board& board) {
             } else if (code == kBox) {
                 census.boxes.push_back(cell);
             }
-            if (code == kTarget || board.target_below[row][col]) {
+            if (code == kTarget || below[col]) {
                 census.targets.push_back(cell);
             }
         }
@@ -183,7 +186,6 @@ void pull_walk(const Walls& walls, const int* targets, std::size_t target_count,
 }  // namespace
 
 void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue) {
-    std::fill(distance, distance + kCells, kUnreached);
     distance[target] = 0;
     pull_walk(walls, &target, 1, queue, [&](int from, int to) {
         if (distance[from] != kUnreached) {

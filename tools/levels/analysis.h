@@ -48,7 +48,8 @@ bool is_open(const Walls& walls, int cell);
 
 // For every cell, the pushes that bring a box from it onto the target with no other box in the
 // way, the man always free to walk behind it; kUnreached where no pushes do. Written to the
-// kCells values from distance on; queue is working room, kept by the caller between calls.
+// kCells values from distance on, which hold kUnreached before; queue is working room, kept by
+// the caller between calls.
 void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue);
 
 // For every cell, its neighbour in each of kDirections, or kOffBoard.

@@ -20,8 +20,9 @@ constexpr int kInfinite = 1 << 20;                         // the cost of an imp
 constexpr int kNoBound = std::numeric_limits<int>::max();  // above every reduced cost
 constexpr int kNoParent = -1;                              // the parent of the starting position
 constexpr int kClockInterval = 1024;                       // steps between looks at the clock
-constexpr std::uint8_t kBoxMark = 1;   // a cell of the occupancy grid holding a box
-constexpr std::uint8_t kWallMark = 2;  // a cell of the occupancy grid holding a wall
+// A cell of the occupancy grid holding a wall: the wall flags of the level are its walls' marks.
+constexpr std::uint8_t kWallMark = 1;
+constexpr std::uint8_t kBoxMark = 2;  // a cell of the occupancy grid holding a box
 constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 
 // The level's fixed parts: walls, targets and the push distances to each target.
@@ -29,7 +30,7 @@ struct Puzzle {
     std::vector<int> targets;
     CellFlags is_target;
     CellFlags live;
-    std::vector<std::uint8_t> wall_marks;             // kWallMark at walls, 0 elsewhere
+    Walls wall_marks;                                 // kWallMark at walls, 0 elsewhere
     const Neighbours* next = &neighbours_of_cells();  // [cell][direction]: the neighbour
     std::vector<int> distance;                        // [target * kCells + cell]
 };
@@ -104,17 +105,14 @@ Puzzle make_puzzle(const Census& census) {
     Puzzle puzzle;
     puzzle.targets = census.targets;
     puzzle.is_target.assign(kCells, 0);
-    puzzle.distance.resize(puzzle.targets.size() * kCells);
+    puzzle.distance.assign(puzzle.targets.size() * kCells, kUnreached);
     std::vector<int> queue;
     for (std::size_t i = 0; i < puzzle.targets.size(); ++i) {
         puzzle.is_target[puzzle.targets[i]] = 1;
         push_distances(census.walls, puzzle.targets[i], &puzzle.distance[i * kCells], queue);
     }
     puzzle.live = live_cells(census.walls, puzzle.targets);
-    puzzle.wall_marks.assign(kCells, 0);
-    for (int cell = 0; cell < kCells; ++cell) {
-        puzzle.wall_marks[cell] = census.walls[cell] ? kWallMark : 0;
-    }
+    puzzle.wall_marks = census.walls;
     return puzzle;
 }
 
