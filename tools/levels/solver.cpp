@@ -441,7 +441,7 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     if (boxes.size() > search.puzzle.targets.size()) {
         return false;
     }
-    candidate.area = flood(search, man, search.walk);
+    candidate.area = area_from(search.occupied, *search.puzzle.next, man, search.area_walk);
     candidate.hash = hash_of(search.table, candidate.boxes.data(), candidate.area);
     candidate.node = {kNoParent, 0, static_cast<std::uint16_t>(man), 0, 0, 0, false};
     SolveLimits first = limits;
