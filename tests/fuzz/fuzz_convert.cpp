@@ -95,12 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The errors are moved out of the collection: only its boards are looked at after this.
     std::vector<std::string> refused = std::move(collection.errors);
     for (levels::SourceLevel& level : collection.levels) {
-        const bool placed = level.errors.empty();
+        levels::add_unstorable_cells(level, refused);
         refused.insert(refused.end(), std::make_move_iterator(level.errors.begin()),
                        std::make_move_iterator(level.errors.end()));
-        if (placed) {
-            levels::add_unstorable_cells(level, refused);
-        }
     }
 
     std::ostringstream out;

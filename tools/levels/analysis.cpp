@@ -83,6 +83,32 @@ const Neighbours& neighbours_of_cells() {
     return all;
 }
 
+namespace {
+
+// Walks from a cell to its neighbours, breadth first, over every neighbour that reach(step, from)
+// takes: it marks `step` as met from `from` and returns true, or returns false for a cell met
+// before or one the man cannot enter. The queue ends with the cells met in the order met;
+// returns the lowest.
+template <typename Reach>
+int walk_cells(const Neighbours& next, int start, std::vector<int>& queue, Reach reach) {
+    // Room for every cell at once, so that the queue never grows while it is walked.
+    queue.reserve(kCells);
+    queue.assign(1, start);
+    int lowest = start;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int cell = queue[head];
+        lowest = std::min(lowest, cell);
+        for (int step : next[cell]) {
+            if (step != kOffBoard && reach(step, cell)) {
+                queue.push_back(step);
+            }
+        }
+    }
+    return lowest;
+}
+
+}  // namespace
+
 int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
               Walk& walk, bool with_from) {
     if (walk.distance.size() == static_cast<std::size_t>(kCells)) {
@@ -95,25 +121,17 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     if (with_from) {
         walk.from.assign(kCells, kOffBoard);
     }
-    // Room for every cell at once, so that the queue never grows while it is walked.
-    walk.queue.reserve(kCells);
-    walk.queue.assign(1, start);
     walk.distance[start] = 0;
-    int lowest = start;
-    for (std::size_t head = 0; head < walk.queue.size(); ++head) {
-        const int cell = walk.queue[head];
-        lowest = std::min(lowest, cell);
-        for (int step : next[cell]) {
-            if (step != kOffBoard && occupied[step] == 0 && walk.distance[step] == kUnreached) {
-                walk.distance[step] = walk.distance[cell] + 1;
-                if (with_from) {
-                    walk.from[step] = cell;
-                }
-                walk.queue.push_back(step);
-            }
+    return walk_cells(next, start, walk.queue, [&](int step, int from) {
+        if (occupied[step] != 0 || walk.distance[step] != kUnreached) {
+            return false;
         }
-    }
-    return lowest;
+        walk.distance[step] = walk.distance[from] + 1;
+        if (with_from) {
+            walk.from[step] = from;
+        }
+        return true;
+    });
 }
 
 int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
@@ -122,21 +140,14 @@ int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     // back after it and a cell is looked at once.
     constexpr std::uint8_t kReached = 1;
     walk.grid = occupied;
-    walk.queue.reserve(kCells);
-    walk.queue.assign(1, start);
     walk.grid[start] = kReached;
-    int lowest = start;
-    for (std::size_t head = 0; head < walk.queue.size(); ++head) {
-        const int cell = walk.queue[head];
-        lowest = std::min(lowest, cell);
-        for (int step : next[cell]) {
-            if (step != kOffBoard && walk.grid[step] == 0) {
-                walk.grid[step] = kReached;
-                walk.queue.push_back(step);
-            }
+    return walk_cells(next, start, walk.queue, [&](int step, int) {
+        if (walk.grid[step] != 0) {
+            return false;
         }
-    }
-    return lowest;
+        walk.grid[step] = kReached;
+        return true;
+    });
 }
 
 std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,

@@ -62,10 +62,10 @@ std::string write_temporary(const std::string& path, const std::string& text,
     return name;
 }
 
-}  // namespace
-
 // The characters a code and its separator take at the most: "-32768 ".
 constexpr std::size_t kCodeRoom = 7;
+
+}  // namespace
 
 std::string format_level(const Board& board) {
     std::string text;
@@ -122,8 +122,9 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
         Collection& collection = collections.emplace_back(read_collection_file(path));
         std::move(collection.errors.begin(), collection.errors.end(), std::back_inserter(errors));
         for (SourceLevel& level : collection.levels) {
-            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
+            // A level has its own errors or cells its file cannot hold, never both.
             add_unstorable_cells(level, errors);
+            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
         }
         count += collection.levels.size();
     }

@@ -435,7 +435,7 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     search.table = make_table(static_cast<int>(boxes.size()), room);
     search.nodes.reserve(room);
     search.open.reserve(room);
-    Candidate candidate;
+    Candidate& candidate = search.candidate;
     candidate.boxes.assign(boxes.begin(), boxes.end());
     place_boxes(search, candidate.boxes.data());
     if (boxes.size() > search.puzzle.targets.size()) {

@@ -28,8 +28,15 @@ inline constexpr Symbol kSymbols[] = {
     {'+', {false, false, true, true}},
 };
 
+// The contents as a number from 0 to 15, a bit for each thing that may stand on the cell.
+constexpr int bits_of(const Contents& contents) {
+    return (contents.wall ? 8 : 0) | (contents.box ? 4 : 0) | (contents.target ? 2 : 0) |
+           (contents.man ? 1 : 0);
+}
+
+// Floor: nothing stands on the cell.
 inline bool is_floor(const Contents& contents) {
-    return !(contents.wall || contents.box || contents.target || contents.man);
+    return bits_of(contents) == 0;
 }
 
 inline constexpr int kNoSymbol = -1;
@@ -51,12 +58,6 @@ inline constexpr std::array<int, 256> kSymbolPlaces = symbol_places();
 inline const Symbol* symbol_of(char c) {
     const int place = kSymbolPlaces[static_cast<unsigned char>(c)];
     return place == kNoSymbol ? nullptr : &kSymbols[place];
-}
-
-// The contents as a number from 0 to 15, a bit for each thing that may stand on the cell.
-constexpr int bits_of(const Contents& contents) {
-    return (contents.wall ? 8 : 0) | (contents.box ? 4 : 0) | (contents.target ? 2 : 0) |
-           (contents.man ? 1 : 0);
 }
 
 // For all contents, by their bits, the first symbol that draws them, or kUndrawable: the writer
