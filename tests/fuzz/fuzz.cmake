@@ -15,10 +15,13 @@ set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 # space); the code reads memory only as what it is (alignment); and no class of ours is
 # polymorphic (vptr). Together they took more than a quarter of the use target's time. The
 # checks of indices into arrays of fixed size (bounds), which see a cell beyond its row inside one
-# grid, stay with all the others.
+# grid, stay with all the others. The standard library checks every index into its containers
+# (_GLIBCXX_ASSERTIONS): the level tool's grids and lists of cells are arrays of the board's size
+# inside other records, where an index past one lands in the next and no red zone lies between.
+set(LIBRARY_CHECKS -D_GLIBCXX_ASSERTIONS)
 set(SANITIZER_FLAGS -fsanitize=address,undefined
     -fno-sanitize=null,alignment,object-size,pointer-overflow,vptr -fno-sanitize-recover=all
-    -fno-omit-frame-pointer)
+    -fno-omit-frame-pointer ${LIBRARY_CHECKS})
 set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 
 # The targets' own support: the rules checked after every pass of play, the board's text, the
@@ -30,6 +33,8 @@ add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
     ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
     ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp ${PROJECT_SOURCE_DIR}/tools/levels/notation.cpp)
+# Its copies of the standard library's functions check their indices as the targets' do.
+target_compile_options(fuzz_support PRIVATE ${LIBRARY_CHECKS})
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
     ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
 target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
@@ -40,6 +45,7 @@ get_target_property(CORE_SOURCES pellimar_core SOURCES)
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 # The seams are support too, built without coverage like the rest of it.
 add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
+target_compile_options(fuzz_seams PRIVATE ${LIBRARY_CHECKS})
 target_link_libraries(fuzz_seams PRIVATE fuzz_support PkgConfig::SDL)
 add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${CORE_SOURCES})
 # Tracing every comparison more than halves the speed of the board-wide loops of each pass, and

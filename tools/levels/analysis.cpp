@@ -4,16 +4,14 @@
 #include <algorithm>
 
 namespace levels {
-namespace {
-
-// Room for the men, the boxes and the targets of a level before any of them grows: more than
-// most levels hold, so that a census allocates each once.
-constexpr std::size_t kCensusRoom = 64;
-
-}  // namespace
+CellInts cells_holding(int value) {
+    CellInts cells;
+    cells.fill(value);
+    return cells;
+}
 
 Walls walls_of(const Board& board) {
-    Walls walls(kCells, 0);
+    Walls walls;
     for (int cell = 0; cell < kCells; ++cell) {
         walls[cell] = code_at(board, cell) == kWall;
     }
@@ -32,10 +30,6 @@ std::vector<int> cells_with(const Board& board, int code) {
 
 Census census_of(const Board& board) {
     Census census;
-    census.walls.assign(kCells, 0);
-    census.men.reserve(kCensusRoom);
-    census.boxes.reserve(kCensusRoom);
-    census.targets.reserve(kCensusRoom);
     for (int row = 0; row < kRows; ++row) {
         // A row at a time, through its cells' addresses.
         const short* codes = board.code[row].data();
@@ -45,12 +39,12 @@ Census census_of(const Board& board) {
             const int cell = cell_index(row, col);
             census.walls[cell] = code == kWall;
             if (code == kMan) {
-                census.men.push_back(cell);
+                add_cell(census.men, cell);
             } else if (code == kBox) {
-                census.boxes.push_back(cell);
+                add_cell(census.boxes, cell);
             }
             if (code == kTarget || below[col]) {
-                census.targets.push_back(cell);
+                add_cell(census.targets, cell);
             }
         }
     }
@@ -90,17 +84,16 @@ namespace {
 // before or one the man cannot enter. The queue ends with the cells met in the order met;
 // returns the lowest.
 template <typename Reach>
-int walk_cells(const Neighbours& next, int start, std::vector<int>& queue, Reach reach) {
-    // Room for every cell at once, so that the queue never grows while it is walked.
-    queue.reserve(kCells);
-    queue.assign(1, start);
+int walk_cells(const Neighbours& next, int start, CellList& queue, Reach reach) {
+    queue.count = 0;
+    add_cell(queue, start);
     int lowest = start;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int cell = queue[head];
+    for (int head = 0; head < queue.count; ++head) {
+        const int cell = queue.cells[head];
         lowest = std::min(lowest, cell);
         for (int step : next[cell]) {
             if (step != kOffBoard && reach(step, cell)) {
-                queue.push_back(step);
+                add_cell(queue, step);
             }
         }
     }
@@ -109,17 +102,10 @@ int walk_cells(const Neighbours& next, int start, std::vector<int>& queue, Reach
 
 }  // namespace
 
-int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
-              Walk& walk, bool with_from) {
-    if (walk.distance.size() == static_cast<std::size_t>(kCells)) {
-        for (int cell : walk.queue) {
-            walk.distance[cell] = kUnreached;
-        }
-    } else {
-        walk.distance.assign(kCells, kUnreached);
-    }
-    if (with_from) {
-        walk.from.assign(kCells, kOffBoard);
+int walk_from(const CellFlags& occupied, const Neighbours& next, int start, Walk& walk,
+              bool with_from) {
+    for (int cell : walk.queue) {
+        walk.distance[cell] = kUnreached;
     }
     walk.distance[start] = 0;
     return walk_cells(next, start, walk.queue, [&](int step, int from) {
@@ -134,8 +120,7 @@ int walk_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     });
 }
 
-int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next, int start,
-              AreaWalk& walk) {
+int area_from(const CellFlags& occupied, const Neighbours& next, int start, AreaWalk& walk) {
     // The cells reached are marked in the walk's own copy of the grid, so that nothing is set
     // back after it and a cell is looked at once.
     constexpr std::uint8_t kReached = 1;
@@ -150,8 +135,8 @@ int area_from(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
     });
 }
 
-std::string walk_letters(const std::vector<std::uint8_t>& occupied, const Neighbours& next,
-                         int from, int to, Walk& walk) {
+std::string walk_letters(const CellFlags& occupied, const Neighbours& next, int from, int to,
+                         Walk& walk) {
     walk_from(occupied, next, from, walk, true);
     std::string letters;
     for (int cell = to; cell != from; cell = walk.from[cell]) {
@@ -172,23 +157,20 @@ bool is_open(const Walls& walls, int cell) {
 
 namespace {
 
-// Works backwards from the targets at once: a box reaches cell c by one push from the cell
-// behind c when the man has room behind that one in turn. Every such step from a cell met to one
-// not met yet is handed to reach(from, to), which marks `from` as met and returns true, or
-// returns false when it was met before; the walk goes on from the cells marked.
+// Works backwards from the targets in the queue at once: a box reaches cell c by one push from
+// the cell behind c when the man has room behind that one in turn. Every such step from a cell
+// met to one not met yet is handed to reach(from, to), which marks `from` as met and returns
+// true, or returns false when it was met before; the walk goes on from the cells marked.
 template <typename Reach>
-void pull_walk(const Walls& walls, const int* targets, std::size_t target_count,
-               std::vector<int>& queue, Reach reach) {
+void pull_walk(const Walls& walls, CellList& queue, Reach reach) {
     const Neighbours& next = neighbours_of_cells();
-    queue.reserve(kCells);
-    queue.assign(targets, targets + target_count);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const int cell = queue[head];
+    for (int head = 0; head < queue.count; ++head) {
+        const int cell = queue.cells[head];
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             const int from = next[cell][d];
             const int man = is_open(walls, from) ? next[from][d] : kOffBoard;
             if (is_open(walls, man) && reach(from, cell)) {
-                queue.push_back(from);
+                add_cell(queue, from);
             }
         }
     }
@@ -196,9 +178,11 @@ void pull_walk(const Walls& walls, const int* targets, std::size_t target_count,
 
 }  // namespace
 
-void push_distances(const Walls& walls, int target, int* distance, std::vector<int>& queue) {
+void push_distances(const Walls& walls, int target, int* distance, CellList& queue) {
     distance[target] = 0;
-    pull_walk(walls, &target, 1, queue, [&](int from, int to) {
+    queue.count = 0;
+    add_cell(queue, target);
+    pull_walk(walls, queue, [&](int from, int to) {
         if (distance[from] != kUnreached) {
             return false;
         }
@@ -207,13 +191,13 @@ void push_distances(const Walls& walls, int target, int* distance, std::vector<i
     });
 }
 
-CellFlags live_cells(const Walls& walls, const std::vector<int>& targets) {
-    CellFlags live(kCells, 0);
+CellFlags live_cells(const Walls& walls, const CellList& targets) {
+    CellFlags live{};
     for (int target : targets) {
         live[target] = 1;
     }
-    std::vector<int> queue;
-    pull_walk(walls, targets.data(), targets.size(), queue, [&](int from, int) {
+    CellList queue = targets;
+    pull_walk(walls, queue, [&](int from, int) {
         if (live[from] != 0) {
             return false;
         }

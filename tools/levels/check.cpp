@@ -23,12 +23,12 @@ bool on_edge(int cell) {
     return row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
 }
 
-void check_men(const std::vector<int>& men, std::vector<Fault>& faults) {
-    if (men.empty()) {
+void check_men(const CellList& men, std::vector<Fault>& faults) {
+    if (men.count == 0) {
         faults.push_back({kWholeLevel, kWholeLevel, "no man"});
     }
-    for (std::size_t i = 1; i < men.size(); ++i) {
-        faults.push_back(cell_fault(men[i], "another man: a level has exactly one"));
+    for (int i = 1; i < men.count; ++i) {
+        faults.push_back(cell_fault(men.cells[i], "another man: a level has exactly one"));
     }
 }
 
@@ -49,12 +49,12 @@ void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
     }
 }
 
-void check_boxes(const Walls& walls, const std::vector<int>& boxes, const std::vector<int>& targets,
+void check_boxes(const Walls& walls, const CellList& boxes, const CellList& targets,
                  std::vector<Fault>& faults) {
-    if (boxes.size() > targets.size()) {
+    if (boxes.count > targets.count) {
         faults.push_back({kWholeLevel, kWholeLevel,
-                          "more boxes (" + std::to_string(boxes.size()) + ") than targets (" +
-                              std::to_string(targets.size()) + "): it can never be won"});
+                          "more boxes (" + std::to_string(boxes.count) + ") than targets (" +
+                              std::to_string(targets.count) + "): it can never be won"});
     }
     const CellFlags live = live_cells(walls, targets);
     for (int box : boxes) {
@@ -72,8 +72,8 @@ std::string size_of(const Board& board) {
 }
 
 std::string summary(const Board& board, const Census& census) {
-    return "boxes " + std::to_string(census.boxes.size()) + ", targets " +
-           std::to_string(census.targets.size()) + ", size " + size_of(board);
+    return "boxes " + std::to_string(census.boxes.count) + ", targets " +
+           std::to_string(census.targets.count) + ", size " + size_of(board);
 }
 
 std::string fault_line(const std::string& path, int level, const Fault& fault) {
@@ -153,8 +153,8 @@ std::vector<Fault> level_faults(const Board& board) {
 std::vector<Fault> level_faults(const Census& census) {
     std::vector<Fault> faults;
     check_men(census.men, faults);
-    if (!census.men.empty()) {
-        check_enclosure(census.walls, census.men.back(), faults);
+    if (census.men.count > 0) {
+        check_enclosure(census.walls, last_cell(census.men), faults);
     }
     check_boxes(census.walls, census.boxes, census.targets, faults);
     return faults;

@@ -23,7 +23,7 @@ struct Backward {
     PositionTable table;
     std::vector<std::int32_t> parent;      // per position: the one a push from it leads to
     std::vector<std::size_t> depth_start;  // the first position of each depth
-    std::vector<std::uint8_t> occupied;    // the walls and the boxes of the position at hand
+    CellFlags occupied;                    // the walls and the boxes of the position at hand
     Walk walk;
     AreaWalk pulled;  // the man's area after a pull
     SolveOutcome stopped = SolveOutcome::kSolved;
@@ -188,7 +188,7 @@ std::vector<int> man_starts(Backward& search, int position) {
     place(search, boxes_of(search.table, position));
     walk_from(search.occupied, search.next, search.table.areas[position], search.walk, false);
     std::vector<int> starts;
-    std::copy_if(search.walk.queue.begin(), search.walk.queue.end(), std::back_inserter(starts),
+    std::copy_if(begin(search.walk.queue), end(search.walk.queue), std::back_inserter(starts),
                  [&](int cell) { return !search.target[cell]; });
     return starts;
 }

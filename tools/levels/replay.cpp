@@ -51,12 +51,11 @@ ReplayResult replay(const Board& board, const std::string& moves) {
     for (int box : census.boxes) {
         boxes[box] = true;
     }
-    const std::vector<int>& men = census.men;
-    if (men.empty()) {
+    if (census.men.count == 0) {
         result.error = "the level has no man";
         return result;
     }
-    int man = men.back();
+    int man = last_cell(census.men);
     for (char letter : moves) {
         result.error = make_move(walls, boxes, man, letter);
         if (!result.error.empty()) {

@@ -27,8 +27,8 @@ constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 
 // The level's fixed parts: walls, targets and the push distances to each target.
 struct Puzzle {
-    std::vector<int> targets;
-    CellFlags is_target;
+    int target_count = 0;
+    CellFlags is_target{};
     CellFlags live;
     Walls wall_marks;                                 // kWallMark at walls, 0 elsewhere
     const Neighbours* next = &neighbours_of_cells();  // [cell][direction]: the neighbour
@@ -92,10 +92,10 @@ struct Search {
     PositionTable table;
     std::vector<Node> nodes;
     std::vector<Entry> open;
-    std::vector<std::uint8_t> occupied;  // the walls and the boxes of the position at hand
-    Walk walk;                           // the man's walk in the position at hand
-    AreaWalk area_walk;                  // the man's area after a candidate push
-    Candidate candidate;                 // the push being offered, its room kept between them
+    CellFlags occupied;   // the walls and the boxes of the position at hand
+    Walk walk;            // the man's walk in the position at hand
+    AreaWalk area_walk;   // the man's area after a candidate push
+    Candidate candidate;  // the push being offered, its room kept between them
     Matching matching;
     SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
     std::size_t peak_bytes = 0;                        // the most the four tables have held
@@ -103,15 +103,16 @@ struct Search {
 
 Puzzle make_puzzle(const Census& census) {
     Puzzle puzzle;
-    puzzle.targets = census.targets;
-    puzzle.is_target.assign(kCells, 0);
-    puzzle.distance.assign(puzzle.targets.size() * kCells, kUnreached);
-    std::vector<int> queue;
-    for (std::size_t i = 0; i < puzzle.targets.size(); ++i) {
-        puzzle.is_target[puzzle.targets[i]] = 1;
-        push_distances(census.walls, puzzle.targets[i], &puzzle.distance[i * kCells], queue);
+    puzzle.target_count = census.targets.count;
+    puzzle.distance.assign(static_cast<std::size_t>(puzzle.target_count) * kCells, kUnreached);
+    CellList queue;
+    for (int i = 0; i < puzzle.target_count; ++i) {
+        const int target = census.targets.cells[i];
+        puzzle.is_target[target] = 1;
+        push_distances(census.walls, target, &puzzle.distance[static_cast<std::size_t>(i) * kCells],
+                       queue);
     }
-    puzzle.live = live_cells(census.walls, puzzle.targets);
+    puzzle.live = live_cells(census.walls, census.targets);
     puzzle.wall_marks = census.walls;
     return puzzle;
 }
@@ -126,7 +127,7 @@ int box_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int 
 // Adds box number row (from 1) to the matching along the cheapest augmenting path.
 void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int row,
                      Matching& m) {
-    const int cols = static_cast<int>(puzzle.targets.size());
+    const int cols = puzzle.target_count;
     m.owner[0] = row;
     int col0 = 0;
     m.least.assign(cols + 1, kNoBound);
@@ -171,7 +172,7 @@ void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& box
 // kInfinite or more when the boxes cannot all reach targets of their own.
 int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, Matching& m) {
     const int rows = static_cast<int>(boxes.size());
-    const int cols = static_cast<int>(puzzle.targets.size());
+    const int cols = puzzle.target_count;
     m.u.assign(rows + 1, 0);
     m.v.assign(cols + 1, 0);
     m.owner.assign(cols + 1, 0);
@@ -426,19 +427,19 @@ std::string solution_moves(Search& search, int goal) {
 // Stores the starting position; false when it can never be solved: more boxes than targets, or
 // boxes that can never all reach targets.
 bool start(Search& search, const Census& census, const SolveLimits& limits) {
-    const std::vector<int>& boxes = census.boxes;
+    const CellList& boxes = census.boxes;
     // The game places the man at the last man cell it reads, as check and the replay do.
-    const int man = census.men.back();
+    const int man = last_cell(census.men);
     // Room for the positions the limit lets the search store, or for the table's first room.
     const auto room = static_cast<std::size_t>(
         std::clamp<long>(limits.max_states, 1, static_cast<long>(kFirstPositions)));
-    search.table = make_table(static_cast<int>(boxes.size()), room);
+    search.table = make_table(boxes.count, room);
     search.nodes.reserve(room);
     search.open.reserve(room);
     Candidate& candidate = search.candidate;
-    candidate.boxes.assign(boxes.begin(), boxes.end());
+    candidate.boxes.assign(begin(boxes), end(boxes));
     place_boxes(search, candidate.boxes.data());
-    if (boxes.size() > search.puzzle.targets.size()) {
+    if (boxes.count > search.puzzle.target_count) {
         return false;
     }
     candidate.area = area_from(search.occupied, *search.puzzle.next, man, search.area_walk);
