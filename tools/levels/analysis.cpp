@@ -28,29 +28,6 @@ std::vector<int> cells_with(const Board& board, int code) {
     return cells;
 }
 
-Census census_of(const Board& board) {
-    Census census;
-    for (int row = 0; row < kRows; ++row) {
-        // A row at a time, through its cells' addresses.
-        const short* codes = board.code[row].data();
-        const bool* below = board.target_below[row].data();
-        for (int col = 0; col < kCols; ++col) {
-            const int code = codes[col];
-            const int cell = cell_index(row, col);
-            census.walls[cell] = code == kWall;
-            if (code == kMan) {
-                add_cell(census.men, cell);
-            } else if (code == kBox) {
-                add_cell(census.boxes, cell);
-            }
-            if (code == kTarget || below[col]) {
-                add_cell(census.targets, cell);
-            }
-        }
-    }
-    return census;
-}
-
 int neighbour(int cell, const Direction& direction) {
     const int row = row_of(cell) + direction.drow;
     const int col = col_of(cell) + direction.dcol;
@@ -176,6 +153,23 @@ void pull_walk(const Walls& walls, CellList& queue, Reach reach) {
     }
 }
 
+// The flags true where a box could still be pushed onto some target.
+CellFlags live_cells(const Walls& walls, const CellList& targets) {
+    CellFlags live{};
+    for (int target : targets) {
+        live[target] = 1;
+    }
+    CellList queue = targets;
+    pull_walk(walls, queue, [&](int from, int) {
+        if (live[from] != 0) {
+            return false;
+        }
+        live[from] = 1;
+        return true;
+    });
+    return live;
+}
+
 }  // namespace
 
 void push_distances(const Walls& walls, int target, int* distance, CellList& queue) {
@@ -191,20 +185,28 @@ void push_distances(const Walls& walls, int target, int* distance, CellList& que
     });
 }
 
-CellFlags live_cells(const Walls& walls, const CellList& targets) {
-    CellFlags live{};
-    for (int target : targets) {
-        live[target] = 1;
-    }
-    CellList queue = targets;
-    pull_walk(walls, queue, [&](int from, int) {
-        if (live[from] != 0) {
-            return false;
+Census census_of(const Board& board) {
+    Census census;
+    for (int row = 0; row < kRows; ++row) {
+        // A row at a time, through its cells' addresses.
+        const short* codes = board.code[row].data();
+        const bool* below = board.target_below[row].data();
+        for (int col = 0; col < kCols; ++col) {
+            const int code = codes[col];
+            const int cell = cell_index(row, col);
+            census.walls[cell] = code == kWall;
+            if (code == kMan) {
+                add_cell(census.men, cell);
+            } else if (code == kBox) {
+                add_cell(census.boxes, cell);
+            }
+            if (code == kTarget || below[col]) {
+                add_cell(census.targets, cell);
+            }
         }
-        live[from] = 1;
-        return true;
-    });
-    return live;
+    }
+    census.live = live_cells(census.walls, census.targets);
+    return census;
 }
 
 }  // namespace levels

@@ -56,12 +56,14 @@ std::vector<int> cells_with(const Board& board, int code);
 
 // The cells of a level by what stands on them, found in one pass over the board: the walls as
 // flags, and the men, the boxes and the targets (those beneath a box or the man included) as
-// indices in reading order.
+// indices in reading order; and, worked out from the walls and the targets, the cells from which
+// a box could still be pushed onto some target, which the checks and the solver both need.
 struct Census {
     Walls walls;
     CellList men;
     CellList boxes;
     CellList targets;
+    CellFlags live;
 };
 
 Census census_of(const Board& board);
@@ -114,8 +116,5 @@ int area_from(const CellFlags& occupied, const Neighbours& next, int start, Area
 // notation; walk is working room, kept by the caller between calls.
 std::string walk_letters(const CellFlags& occupied, const Neighbours& next, int from, int to,
                          Walk& walk);
-
-// The flags true where a box could still be pushed onto some target.
-CellFlags live_cells(const Walls& walls, const CellList& targets);
 
 }  // namespace levels

@@ -49,16 +49,14 @@ void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
     }
 }
 
-void check_boxes(const Walls& walls, const CellList& boxes, const CellList& targets,
-                 std::vector<Fault>& faults) {
-    if (boxes.count > targets.count) {
+void check_boxes(const Census& census, std::vector<Fault>& faults) {
+    if (census.boxes.count > census.targets.count) {
         faults.push_back({kWholeLevel, kWholeLevel,
-                          "more boxes (" + std::to_string(boxes.count) + ") than targets (" +
-                              std::to_string(targets.count) + "): it can never be won"});
+                          "more boxes (" + std::to_string(census.boxes.count) + ") than targets (" +
+                              std::to_string(census.targets.count) + "): it can never be won"});
     }
-    const CellFlags live = live_cells(walls, targets);
-    for (int box : boxes) {
-        if (!live[box]) {
+    for (int box : census.boxes) {
+        if (!census.live[box]) {
             faults.push_back(cell_fault(box, "this box can never be pushed onto a target"));
         }
     }
@@ -156,7 +154,7 @@ std::vector<Fault> level_faults(const Census& census) {
     if (census.men.count > 0) {
         check_enclosure(census.walls, last_cell(census.men), faults);
     }
-    check_boxes(census.walls, census.boxes, census.targets, faults);
+    check_boxes(census, faults);
     return faults;
 }
 

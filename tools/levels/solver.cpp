@@ -77,12 +77,17 @@ struct Candidate {
     Node node;
 };
 
-// The working rows of the Hungarian method, kept between calls so that none allocates: the
-// potentials of boxes (u) and targets (v), each target's box and the path to it, the least
-// reduced cost found per target and the targets already in the tree.
+// A row of the Hungarian method: a value for the empty column 0 and for every box or target, of
+// which there are at most as many as cells.
+template <typename T>
+using MatchingRow = std::array<T, kCells + 1>;
+
+// The working rows of the Hungarian method, of which each call uses the first boxes + 1 or
+// targets + 1: the potentials of boxes (u) and targets (v), each target's box and the path to
+// it, the least reduced cost found per target and the targets already in the tree.
 struct Matching {
-    std::vector<int> u, v, owner, way, least;
-    std::vector<std::uint8_t> used;
+    MatchingRow<int> u, v, owner, way, least;
+    MatchingRow<std::uint8_t> used;
 };
 
 // The whole search: the stored positions, a node for each and the open list (a heap ordered by
@@ -112,7 +117,7 @@ Puzzle make_puzzle(const Census& census) {
         push_distances(census.walls, target, &puzzle.distance[static_cast<std::size_t>(i) * kCells],
                        queue);
     }
-    puzzle.live = live_cells(census.walls, census.targets);
+    puzzle.live = census.live;
     puzzle.wall_marks = census.walls;
     return puzzle;
 }
@@ -130,8 +135,8 @@ void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& box
     const int cols = puzzle.target_count;
     m.owner[0] = row;
     int col0 = 0;
-    m.least.assign(cols + 1, kNoBound);
-    m.used.assign(cols + 1, false);
+    std::fill_n(m.least.begin(), cols + 1, kNoBound);
+    std::fill_n(m.used.begin(), cols + 1, 0);
     do {
         m.used[col0] = true;
         const int row0 = m.owner[col0];
@@ -173,10 +178,10 @@ void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& box
 int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, Matching& m) {
     const int rows = static_cast<int>(boxes.size());
     const int cols = puzzle.target_count;
-    m.u.assign(rows + 1, 0);
-    m.v.assign(cols + 1, 0);
-    m.owner.assign(cols + 1, 0);
-    m.way.assign(cols + 1, 0);
+    std::fill_n(m.u.begin(), rows + 1, 0);
+    std::fill_n(m.v.begin(), cols + 1, 0);
+    std::fill_n(m.owner.begin(), cols + 1, 0);
+    std::fill_n(m.way.begin(), cols + 1, 0);
     for (int row = 1; row <= rows; ++row) {
         add_to_matching(puzzle, boxes, row, m);
     }
