@@ -99,6 +99,7 @@ struct Search {
     std::vector<Entry> open;
     CellFlags occupied;   // the walls and the boxes of the position at hand
     Walk walk;            // the man's walk in the position at hand
+    int area = 0;         // the lowest cell of that walk, the name of his area
     AreaWalk area_walk;   // the man's area after a candidate push
     Candidate candidate;  // the push being offered, its room kept between them
     Matching matching;
@@ -354,6 +355,46 @@ void place_boxes(Search& search, const std::uint16_t* boxes) {
     }
 }
 
+// True for a cell on the board that neither a wall nor a box fills.
+bool free_at(const Search& search, int row, int col) {
+    return on_board(row, col) && search.occupied[cell_index(row, col)] == 0;
+}
+
+// True when the free cells beside a cell just filled are still joined to one another around it,
+// each pair of sides through the free corner between them: a way that went through the cell goes
+// round it instead, so that filling it splits no area.
+bool joined_around(const Search& search, int cell) {
+    // The cell's eight neighbours in turn round it, the sides at the even places.
+    constexpr std::array<std::array<int, 2>, 8> kRing{
+        {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+    std::array<bool, kRing.size()> free{};
+    for (std::size_t k = 0; k < kRing.size(); ++k) {
+        free[k] = free_at(search, row_of(cell) + kRing[k][0], col_of(cell) + kRing[k][1]);
+    }
+    int sides = 0;
+    int joins = 0;
+    for (std::size_t k = 0; k < kRing.size(); k += 2) {
+        sides += free[k] ? 1 : 0;
+        joins += free[k] && free[k + 1] && free[(k + 2) % kRing.size()] ? 1 : 0;
+    }
+    return sides - joins <= 1;
+}
+
+// The man's area after a push of the box at `box` onto `ahead`, with him where the box stood:
+// the area he had, with that cell, when the push neither cuts his area nor opens it onto cells he
+// could not reach; walked again otherwise.
+int area_after_push(Search& search, int box, int ahead) {
+    const auto reached = [&](int cell) { return search.walk.distance[cell] != kUnreached; };
+    // A box pushed onto his area may cut it in two, or cover its lowest cell, its name.
+    bool kept = !reached(ahead) || (ahead != search.area && joined_around(search, ahead));
+    // The cell he steps onto may lead to cells beside it that he could not reach before.
+    for (int side : (*search.puzzle.next)[box]) {
+        kept = kept && (blocked(search, side) || reached(side));
+    }
+    return kept ? std::min(search.area, box)
+                : area_from(search.occupied, *search.puzzle.next, box, search.area_walk);
+}
+
 // The position after pushing box number index one cell in a direction, if the push is possible
 // and leaves no dead box; the man walks there from where he stands.
 bool push_candidate(Search& search, int parent, int index, int direction, Candidate& out) {
@@ -374,7 +415,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
         out.boxes[index] = static_cast<std::uint16_t>(ahead);
         std::sort(out.boxes.begin(), out.boxes.end());
         const Node& from = search.nodes[parent];
-        out.area = area_from(search.occupied, *search.puzzle.next, box, search.area_walk);
+        out.area = area_after_push(search, box, ahead);
         out.hash = hash_of(search.table, out.boxes.data(), out.area);
         out.node = {parent,
                     static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
@@ -392,7 +433,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
 // Offers every push from a position; false when a limit is hit.
 bool expand(Search& search, int node, const SolveLimits& limits) {
     place_boxes(search, boxes_of(search.table, node));
-    flood(search, search.nodes[node].man, search.walk);
+    search.area = flood(search, search.nodes[node].man, search.walk);
     Candidate& candidate = search.candidate;
     for (int index = 0; index < search.table.box_count; ++index) {
         for (int direction = 0; direction < static_cast<int>(kDirections.size()); ++direction) {
