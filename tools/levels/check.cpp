@@ -62,16 +62,18 @@ void check_boxes(const Census& census, std::vector<Fault>& faults) {
     }
 }
 
-// The width and height of the smallest rectangle holding every cell that is not floor.
-std::string size_of(const Board& board) {
+// Adds "boxes B, targets T, size WxH", the size that of the smallest rectangle holding every
+// cell that is not floor; built in the one string, as check makes a summary of every level.
+void append_summary(std::string& text, const Board& board, const Census& census) {
     const Bounds bounds = drawn_bounds(board);
-    return std::to_string(std::max(0, bounds.right - bounds.left + 1)) + "x" +
-           std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
-}
-
-std::string summary(const Board& board, const Census& census) {
-    return "boxes " + std::to_string(census.boxes.count) + ", targets " +
-           std::to_string(census.targets.count) + ", size " + size_of(board);
+    text += "boxes ";
+    text += std::to_string(census.boxes.count);
+    text += ", targets ";
+    text += std::to_string(census.targets.count);
+    text += ", size ";
+    text += std::to_string(std::max(0, bounds.right - bounds.left + 1));
+    text += 'x';
+    text += std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
 }
 
 std::string fault_line(const std::string& path, int level, const Fault& fault) {
@@ -128,8 +130,9 @@ int check_collection(Collection collection, std::ostream& out, std::ostream& err
             errors.push_back(fault_message(level, fault));
         }
         if (errors.empty()) {
-            summaries.push_back(level_message(level, level.first_line, level.first_column,
-                                              summary(level.board, census)));
+            std::string text;
+            append_summary(text, level.board, census);
+            summaries.push_back(level_message(level, level.first_line, level.first_column, text));
         }
     }
     return report(errors, summaries, out, err);
@@ -186,7 +189,10 @@ int check_game_file(const std::string& path, GameFile file, std::ostream& out, s
             errors.push_back(fault_line(path, level, fault));
         }
         if (errors.empty()) {
-            summaries.push_back(level_prefix(path, level) + ": " + summary(file.levels[i], census));
+            std::string line = level_prefix(path, level);
+            line += ": ";
+            append_summary(line, file.levels[i], census);
+            summaries.push_back(std::move(line));
         }
     }
     for (const std::string& fault : file_faults(path, file)) {

@@ -25,36 +25,30 @@ bool is_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-constexpr std::size_t kNoWord = static_cast<std::size_t>(-1);
-
 // Hands every word of the text to take, in order; the words point into the text. One look at
-// each character: a word ends at the first white space after it.
+// each character: white space is passed over, counting the lines, and a word runs to the first
+// white space after it.
 template <typename Take>
 void for_each_token(const std::string& text, Take take) {
+    const char* chars = text.data();
+    const std::size_t size = text.size();
     int line = 1;
     std::size_t line_start = 0;
-    std::size_t start = kNoWord;
-    const auto end_word = [&](std::size_t end) {
-        take(Token{std::string_view(text.data() + start, end - start), line,
-                   static_cast<int>(start - line_start) + 1});
-        start = kNoWord;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!is_space(c)) {
-            start = start == kNoWord ? i : start;
+    for (std::size_t i = 0; i < size;) {
+        if (is_space(chars[i])) {
+            if (chars[i] == '\n') {
+                ++line;
+                line_start = i + 1;
+            }
+            ++i;
             continue;
         }
-        if (start != kNoWord) {
-            end_word(i);
+        const std::size_t start = i;
+        while (i < size && !is_space(chars[i])) {
+            ++i;
         }
-        if (c == '\n') {
-            ++line;
-            line_start = i + 1;
-        }
-    }
-    if (start != kNoWord) {
-        end_word(text.size());
+        take(Token{std::string_view(chars + start, i - start), line,
+                   static_cast<int>(start - line_start) + 1});
     }
 }
 
@@ -173,28 +167,28 @@ GameFile read_game(const std::string& name, const std::string& text) {
     GameFile file;
     // Every code takes two characters but the last, so this many levels at the most.
     file.levels.reserve(text.size() / (2 * kCells) + 1);
-    std::size_t count = 0;
+    int cell = kCells;              // the cell the next code is for: a new level's first at kCells
     std::size_t errors_before = 0;  // the errors of the levels before the one being read
     for_each_token(text, [&](const Token& token) {
-        const int level = static_cast<int>(count / kCells);
-        const int cell = static_cast<int>(count % kCells);
-        ++count;
-        if (cell == 0) {
+        if (cell == kCells) {
             file.levels.emplace_back();
             file.readable.push_back(true);
             errors_before = file.errors.size();
+            cell = 0;
         }
         const Reading reading = read_token(token.text);
         const TokenKind kind = reading.kind;
         if (kind == TokenKind::kCode) {
             file.levels.back().code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
-            return;
+        } else {
+            file.readable.back() = false;
+            file.errors.push_back(
+                token_message(name, token, kind, static_cast<int>(file.levels.size()), cell));
         }
-        file.readable.back() = false;
-        file.errors.push_back(token_message(name, token, kind, level + 1, cell));
+        ++cell;
     });
     // A last level cut short is no level: only its count of cells is kept.
-    file.leftover_cells = static_cast<int>(count % kCells);
+    file.leftover_cells = cell < kCells ? cell : 0;
     if (file.leftover_cells > 0) {
         file.levels.pop_back();
         file.readable.pop_back();

@@ -71,6 +71,8 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
 std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
                                        const SolveLimits& limits, std::ostream& err) {
     std::vector<SourceLevel> chosen;
+    // Room for as many as it takes, so that no level is copied twice.
+    chosen.reserve(static_cast<std::size_t>(kLevelCount));
     for (std::size_t i = static_cast<std::size_t>(from - 1);
          i < collection.levels.size() && chosen.size() < static_cast<std::size_t>(kLevelCount);
          ++i) {
