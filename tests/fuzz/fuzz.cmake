@@ -15,9 +15,10 @@ set(FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 # space); the code reads memory only as what it is (alignment); and no class of ours is
 # polymorphic (vptr). Together they took more than a quarter of the use target's time. The
 # checks of indices into arrays of fixed size (bounds), which see a cell beyond its row inside one
-# grid, stay with all the others. The standard library checks every index into its containers
-# (_GLIBCXX_ASSERTIONS): the level tool's grids and lists of cells are arrays of the board's size
-# inside other records, where an index past one lands in the next and no red zone lies between.
+# of the game's grids, stay with all the others. They do not see into the standard library's
+# arrays, which hold the level tool's boards, grids and lists of cells inside other records, where
+# an index past one lands in the next and no red zone lies between: the library checks every
+# index into its containers itself (_GLIBCXX_ASSERTIONS), for 7 to 15% of those targets' time.
 set(LIBRARY_CHECKS -D_GLIBCXX_ASSERTIONS)
 set(SANITIZER_FLAGS -fsanitize=address,undefined
     -fno-sanitize=null,alignment,object-size,pointer-overflow,vptr -fno-sanitize-recover=all

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -21,14 +23,21 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 14;
 // The room a message needs beyond its name, title and text: the numbers and the punctuation.
 constexpr std::size_t kMessageRoom = 48;
 
+// Adds a number in decimal, written in place.
+void append_number(std::string& text, int value) {
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(std::begin(digits), written.ptr);
+}
+
 // Adds "NAME:LINE:COL: " to the text. Messages are built in one string, its room reserved first:
 // a damaged file gives a message for every character.
 void append_position(std::string& text, const std::string& name, int line, int column) {
     text += name;
     text += ':';
-    text += std::to_string(line);
+    append_number(text, line);
     text += ':';
-    text += std::to_string(column);
+    append_number(text, column);
     text += ": ";
 }
 
@@ -41,7 +50,7 @@ std::string position(const std::string& name, int line, int column) {
 
 void append_level_name(const SourceLevel& level, std::string& text) {
     text += "level ";
-    text += std::to_string(level.number);
+    append_number(text, level.number);
     if (!level.title.empty()) {
         text += " \"";
         text += level.title;
@@ -49,13 +58,21 @@ void append_level_name(const SourceLevel& level, std::string& text) {
     }
 }
 
-// "FILE:LINE:COL: level N \"TITLE\": ", with room for a text of `room` characters after it.
-std::string level_message_start(const SourceLevel& level, int line, int column, std::size_t room) {
+// "level N \"TITLE\": ", what every message about the level says after its place.
+std::string level_part(const SourceLevel& level) {
+    std::string part;
+    append_level_name(level, part);
+    part += ": ";
+    return part;
+}
+
+// "FILE:LINE:COL: " and the level's part, with room for a text of `room` characters after it.
+std::string level_message_start(const SourceLevel& level, const std::string& part, int line,
+                                int column, std::size_t room) {
     std::string message;
-    message.reserve(level.file.size() + level.title.size() + room + kMessageRoom);
+    message.reserve(level.file.size() + part.size() + room + kMessageRoom);
     append_position(message, level.file, line, column);
-    append_level_name(level, message);
-    message += ": ";
+    message += part;
     return message;
 }
 
@@ -281,10 +298,14 @@ void read_level(const std::string& name, int number, const Block& block,
     level.file = name;
     level.number = number;
     level.title = block.title;
+    std::string part;  // the level's part of its messages, made at its first unknown character
     const std::vector<DrawnCell> cells = scan_rows(
         &lines[static_cast<std::size_t>(block.first_line - 1)], block.row_count, block.first_line,
         [&](int line, int column, char c) {
-            std::string message = level_message_start(level, line, column, kCharErrorRoom);
+            if (part.empty()) {
+                part = level_part(level);
+            }
+            std::string message = level_message_start(level, part, line, column, kCharErrorRoom);
             append_char_error(message, c);
             level.errors.push_back(std::move(message));
         });
@@ -381,7 +402,7 @@ std::string level_name(const SourceLevel& level) {
 }
 
 std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    std::string message = level_message_start(level, line, column, text.size());
+    std::string message = level_message_start(level, level_part(level), line, column, text.size());
     message += text;
     return message;
 }
