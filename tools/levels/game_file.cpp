@@ -167,11 +167,12 @@ GameFile read_game(const std::string& name, const std::string& text) {
     GameFile file;
     // Every code takes two characters but the last, so this many levels at the most.
     file.levels.reserve(text.size() / (2 * kCells) + 1);
+    Board* board = nullptr;         // the level being read
     int cell = kCells;              // the cell the next code is for: a new level's first at kCells
     std::size_t errors_before = 0;  // the errors of the levels before the one being read
     for_each_token(text, [&](const Token& token) {
         if (cell == kCells) {
-            file.levels.emplace_back();
+            board = &file.levels.emplace_back();
             file.readable.push_back(true);
             errors_before = file.errors.size();
             cell = 0;
@@ -179,7 +180,7 @@ GameFile read_game(const std::string& name, const std::string& text) {
         const Reading reading = read_token(token.text);
         const TokenKind kind = reading.kind;
         if (kind == TokenKind::kCode) {
-            file.levels.back().code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
+            board->code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
         } else {
             file.readable.back() = false;
             file.errors.push_back(
