@@ -20,17 +20,16 @@ constexpr int kInfinite = 1 << 20;                         // the cost of an imp
 constexpr int kNoBound = std::numeric_limits<int>::max();  // above every reduced cost
 constexpr int kNoParent = -1;                              // the parent of the starting position
 constexpr int kClockInterval = 1024;                       // steps between looks at the clock
-// A cell of the occupancy grid holding a wall: the wall flags of the level are its walls' marks.
+// A cell of the occupancy grid holding a wall: the census's wall flags are its walls' marks.
 constexpr std::uint8_t kWallMark = 1;
 constexpr std::uint8_t kBoxMark = 2;  // a cell of the occupancy grid holding a box
 constexpr std::size_t kBytesPerMegabyte = std::size_t{1} << 20;
 
-// The level's fixed parts: walls, targets and the push distances to each target.
+// The level's fixed parts: its census (walls, targets, live cells), the targets as flags and the
+// push distances to each target.
 struct Puzzle {
-    int target_count = 0;
+    const Census* census = nullptr;
     CellFlags is_target{};
-    CellFlags live;
-    Walls wall_marks;                                 // kWallMark at walls, 0 elsewhere
     const Neighbours* next = &neighbours_of_cells();  // [cell][direction]: the neighbour
     std::vector<int> distance;                        // [target * kCells + cell]
 };
@@ -109,17 +108,15 @@ struct Search {
 
 Puzzle make_puzzle(const Census& census) {
     Puzzle puzzle;
-    puzzle.target_count = census.targets.count;
-    puzzle.distance.assign(static_cast<std::size_t>(puzzle.target_count) * kCells, kUnreached);
+    puzzle.census = &census;
+    puzzle.distance.assign(static_cast<std::size_t>(census.targets.count) * kCells, kUnreached);
     CellList queue;
-    for (int i = 0; i < puzzle.target_count; ++i) {
+    for (int i = 0; i < census.targets.count; ++i) {
         const int target = census.targets.cells[i];
         puzzle.is_target[target] = 1;
         push_distances(census.walls, target, &puzzle.distance[static_cast<std::size_t>(i) * kCells],
                        queue);
     }
-    puzzle.live = census.live;
-    puzzle.wall_marks = census.walls;
     return puzzle;
 }
 
@@ -133,7 +130,7 @@ int box_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int 
 // Adds box number row (from 1) to the matching along the cheapest augmenting path.
 void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, int row,
                      Matching& m) {
-    const int cols = puzzle.target_count;
+    const int cols = puzzle.census->targets.count;
     m.owner[0] = row;
     int col0 = 0;
     std::fill_n(m.least.begin(), cols + 1, kNoBound);
@@ -178,7 +175,7 @@ void add_to_matching(const Puzzle& puzzle, const std::vector<std::uint16_t>& box
 // kInfinite or more when the boxes cannot all reach targets of their own.
 int matching_cost(const Puzzle& puzzle, const std::vector<std::uint16_t>& boxes, Matching& m) {
     const int rows = static_cast<int>(boxes.size());
-    const int cols = puzzle.target_count;
+    const int cols = puzzle.census->targets.count;
     std::fill_n(m.u.begin(), rows + 1, 0);
     std::fill_n(m.v.begin(), cols + 1, 0);
     std::fill_n(m.owner.begin(), cols + 1, 0);
@@ -232,7 +229,8 @@ bool axis_blocked(Search& search, int cell, int first, int second, int& stranded
             return true;
         }
     }
-    if (!search.puzzle.live[sides[0]] && !search.puzzle.live[sides[1]]) {
+    const CellFlags& live = search.puzzle.census->live;
+    if (!live[sides[0]] && !live[sides[1]]) {
         return true;
     }
     for (int side : sides) {
@@ -349,7 +347,7 @@ bool solved(const Search& search, int node) {
 }
 
 void place_boxes(Search& search, const std::uint16_t* boxes) {
-    search.occupied = search.puzzle.wall_marks;
+    search.occupied = search.puzzle.census->walls;
     for (int i = 0; i < search.table.box_count; ++i) {
         search.occupied[boxes[i]] = kBoxMark;
     }
@@ -404,7 +402,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
     const int behind = behind_of(box, step);
     const int ahead = neighbour(box, step);
     if (behind == kOffBoard || search.walk.distance[behind] == kUnreached ||
-        blocked(search, ahead) || !search.puzzle.live[ahead]) {
+        blocked(search, ahead) || !search.puzzle.census->live[ahead]) {
         return false;
     }
     search.occupied[box] = 0;
@@ -485,7 +483,7 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     Candidate& candidate = search.candidate;
     candidate.boxes.assign(begin(boxes), end(boxes));
     place_boxes(search, candidate.boxes.data());
-    if (boxes.count > search.puzzle.target_count) {
+    if (boxes.count > census.targets.count) {
         return false;
     }
     candidate.area = area_from(search.occupied, *search.puzzle.next, man, search.area_walk);
