@@ -3,6 +3,7 @@
 // do, and the faults of a room are reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 

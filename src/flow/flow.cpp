@@ -101,7 +101,7 @@ int ruleaza_jocul() {
             joaca_jocul();
         }
     }
-    SDL_Delay(EXIT_PAUSE_MS);
+    fa_pauza(EXIT_PAUSE_MS);
     SDL_Quit();
     return 0;
 }

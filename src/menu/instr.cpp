@@ -28,7 +28,7 @@ void instr() {
         message = TTF_RenderText_Solid(font, PROMPT, textColor);
     }
     apply_surface(PROMPT_X, PROMPT_Y, message, screen);
-    SDL_Flip(screen);
+    prezinta_ecranul();
     while (!termina) {
         termina = asteapta_click_dreapta();
         if (keystates[SDLK_ESCAPE] != 0) {

@@ -39,7 +39,7 @@ void meniu() {
     apply_surface(BUTON_X, BUTON_START_Y, buton_start, screen);
     apply_surface(BUTON_X, BUTON_INSTRUCTIUNI_Y, buton_instructiuni, screen);
     apply_surface(BUTON_X, BUTON_IESI_Y, buton_iesi, screen);
-    SDL_Flip(screen);
+    prezinta_ecranul();
 }
 
 int butoane(int x, int y) {

@@ -31,20 +31,20 @@ void pune_celula() {
             break;
         case COD_ZID:
             apply_surface(x, y, wall, screen);
-            SDL_Flip(screen);
+            prezinta_ecranul();
             lvl[i][j] = clvl[i][j] = COD_ZID;
             break;
         case COD_CUTIE:
             apply_surface(x, y, fundal, screen);
             apply_surface(x, y, cutie, screen);
-            SDL_Flip(screen);
+            prezinta_ecranul();
             cutii[i][j] = ccutii[i][j] = COD_CUTIE;
             nrcutii++;
             lvl[i][j] = clvl[i][j] = 0;
             break;
         case COD_CENTRU:
             apply_surface(x, y, centru, screen);
-            SDL_Flip(screen);
+            prezinta_ecranul();
             centre[i][j] = COD_CENTRU;
             break;
         case COD_OM:
@@ -79,6 +79,6 @@ bool incarca_nivel() {
         }
     }
     // The floor cells after the last wall, box or target are drawn but not yet shown.
-    SDL_Flip(screen);
+    prezinta_ecranul();
     return true;
 }

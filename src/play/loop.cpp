@@ -10,13 +10,13 @@ namespace {
 
 // The level is won: the finished board stays a moment, and after the tenth comes the end.
 void termina_nivelul() {
-    SDL_Delay(PAUZA_NIVEL_MS);
+    fa_pauza(PAUZA_NIVEL_MS);
     nivel++;
     if (nivel == NUMAR_NIVELURI + 1) {
         termjoc = true;
         apply_surface(0, 0, final, screen);
-        SDL_Flip(screen);
-        SDL_Delay(PAUZA_FINAL_MS);
+        prezinta_ecranul();
+        fa_pauza(PAUZA_FINAL_MS);
         clean_up();
     }
 }
@@ -45,7 +45,7 @@ void reseteaza_nivel() {
         }
     }
     apply_surface(xom * CELL_SIZE, yom * CELL_SIZE, om != nullptr ? om : omulet, screen);
-    SDL_Flip(screen);
+    prezinta_ecranul();
 }
 
 void numara_gata() {

@@ -79,7 +79,7 @@ void mergi(int ahead_row, int ahead_col) {
     deseneaza(ahead_row, ahead_col, om);
     xom += dirx;
     yom += diry;
-    SDL_Flip(screen);
+    prezinta_ecranul();
 }
 
 void impinge(int ahead_row, int ahead_col, int beyond_row, int beyond_col) {
@@ -91,7 +91,7 @@ void impinge(int ahead_row, int ahead_col, int beyond_row, int beyond_col) {
     cutii[ahead_row][ahead_col] = 0;
     xom += dirx;
     yom += diry;
-    SDL_Flip(screen);
+    prezinta_ecranul();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <X11/XKBlib.h>
 #include <poll.h>
 
+#include <algorithm>
+
 SDL_Surface* screen = nullptr;
 SDL_Event event;
 bool eveniment_luat = false;
@@ -52,14 +54,48 @@ bool coada_goala() {
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) <= 0;
 }
 
+// Moves what the display sent into SDL's queue, takes the requests to repaint out of it and, if
+// there was one, presents the screen once for all of them.
+void repara_fereastra() {
+    SDL_Event expose;
+    bool ceruta = false;
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&expose, 1, SDL_GETEVENT, SDL_VIDEOEXPOSEMASK) > 0) {
+        ceruta = true;
+    }
+    if (ceruta) {
+        prezinta_ecranul();
+    }
+}
+
 }  // namespace
+
+void prezinta_ecranul() {
+    SDL_Flip(screen);
+}
 
 bool ia_evenimentul() {
     if (SDL_PollEvent(&event) == 0) {
         return false;
     }
+    if (event.type == SDL_VIDEOEXPOSE) {
+        prezinta_ecranul();
+    }
     eveniment_luat = true;
     return true;
+}
+
+// The pause is measured on SDL's clock, so that the repaints do not lengthen it.
+void fa_pauza(Uint32 ms) {
+    if (conexiune_afisaj < 0) {
+        SDL_Delay(ms);
+        return;
+    }
+    const Uint32 start = SDL_GetTicks();
+    for (Uint32 trecut = 0; trecut < ms; trecut = SDL_GetTicks() - start) {
+        repara_fereastra();
+        SDL_Delay(std::min(ms - trecut, PAS_PAUZA_MS));
+    }
 }
 
 // SDL has read everything the connection held when its queue was found empty, so the

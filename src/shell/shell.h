@@ -23,6 +23,8 @@ constexpr int ASTEPTARE_MAXIMA_MS = 100;
 // The longest it sleeps when there is no connection to wait on: it then looks at the queue again
 // after this short step, so that no key waits longer.
 constexpr int PAS_ASTEPTARE_MS = 10;
+// The longest a request to repaint the window waits during a pause, in milliseconds.
+constexpr Uint32 PAS_PAUZA_MS = 10;
 
 // The window's surface; set by init, never released by the game.
 extern SDL_Surface* screen;
@@ -48,8 +50,17 @@ SDL_Surface* load_image(std::string filename);
 void release_image(SDL_Surface*& picture);
 // Copies the whole of source onto destination with its top-left corner at (x, y).
 void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination);
-// Takes the next queued event into event; false when the queue is empty.
+// Shows the screen surface in the window as it stands: every frame, and every repaint.
+void prezinta_ecranul();
+// Takes the next queued event into event; false when the queue is empty. A request to repaint
+// the window (the window system lost its picture) is answered here, for every screen, by
+// presenting the screen again; the screens then drop it as they drop every event they do not know.
 bool ia_evenimentul();
+// Pauses for ms milliseconds. While the window is open it answers every request to repaint it
+// within PAS_PAUZA_MS and takes nothing else from the queue: every other event stays queued, in
+// order, for the next drain. Without a display connection nothing asks for a repaint, and the
+// pause is one sleep.
+void fa_pauza(Uint32 ms);
 // Ends a pass of a screen's loop: at once when the pass took an event, since what it did may
 // call for another pass; otherwise sleeps until an event is queued, or ASTEPTARE_MAXIMA_MS.
 void asteapta_evenimentul();

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "play/level.h"
+#include "play/loop.h"
 #include "shell/shell.h"
 #include "shell/window.h"
 
@@ -29,6 +30,10 @@ constexpr double LOOK_AGAIN_MS = 250;        // the longest wait for damage betw
 constexpr double QUIET_MS = 300;             // a screen is complete once nothing was drawn so long
 constexpr double EXIT_PAUSE_MIN = 0.8;       // the end may come this much sooner than the pause
 constexpr double EXIT_PAUSE_MAX = 2.0;       // or this much later
+constexpr double RESTORE_MS = 2000;          // the longest a disturbed window takes to come back
+// The screen under a window manager: room for the window and the frame around it.
+constexpr int MANAGED_SCREEN_WIDTH = 1280;
+constexpr int MANAGED_SCREEN_HEIGHT = 1024;
 constexpr std::chrono::milliseconds STDERR_POLL{50};
 const Spot RIGHT_CLICK{700, 650};  // anywhere in the window, away from the buttons
 
@@ -98,6 +103,7 @@ Player::Player(const std::filesystem::path& work, const std::filesystem::path& p
 
 Player::~Player() {
     process_.reset();
+    window_manager_.reset();
     server_.reset();
 }
 
@@ -111,9 +117,22 @@ void Player::write_levels(const std::filesystem::path& level_file,
 }
 
 void Player::launch(const std::filesystem::path& binary, const std::filesystem::path& folder) {
-    server_ = std::make_unique<xdriver::Server>(WINDOW_WIDTH, WINDOW_HEIGHT, work_ / "xvfb.log");
+    server_ = managed_ ? std::make_unique<xdriver::Server>(
+                             MANAGED_SCREEN_WIDTH, MANAGED_SCREEN_HEIGHT, work_ / "xvfb.log")
+                       : std::make_unique<xdriver::Server>(WINDOW_WIDTH, WINDOW_HEIGHT,
+                                                           work_ / "xvfb.log");
     if (!server_->key_repeat_on()) {
         fail("the X server's key repeat is off");
+    }
+    if (managed_) {
+        window_manager_ = std::make_unique<xdriver::Process>(
+            *server_, xdriver::Launch{"openbox",
+                                      {"--sm-disable"},
+                                      work_.string(),
+                                      {"HOME=" + work_.string()},
+                                      (work_ / "wm.log").string(),
+                                      (work_ / "wm.log").string()});
+        server_->await_window_manager(SCREEN_TIMEOUT_MS);
     }
     std::vector<std::string> environment = {"SDL_AUDIODRIVER=dummy"};
     const std::string library_path = game_library_path();
@@ -138,7 +157,8 @@ void Player::launch(const std::filesystem::path& binary, const std::filesystem::
         (":" + library_path + ":").find(":" + loaded + ":") == std::string::npos) {
         fail("the game loaded SDL 1.2 from '" + loaded + "', not from " + library_path);
     }
-    server_->move_pointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+    const auto [left, top] = server_->origin(window_);
+    server_->move_pointer(left + WINDOW_WIDTH / 2, top + WINDOW_HEIGHT / 2);
 }
 
 std::string Player::window_class() {
@@ -158,7 +178,11 @@ void Player::fail(const std::string& what, const xdriver::Image* shot) {
 }
 
 void Player::expect_screen(const std::string& name) {
-    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    expect_screen_within(name, SCREEN_TIMEOUT_MS);
+}
+
+void Player::expect_screen_within(const std::string& name, double timeout_ms) {
+    const double deadline = xdriver::now_ms() + timeout_ms;
     while (true) {
         if (!process_->running()) {
             fail("the game ended while the " + name + " screen was expected");
@@ -187,7 +211,55 @@ void Player::expect_screen_now(const std::string& name) {
 }
 
 void Player::click(Spot spot, unsigned button) {
-    server_->click(spot.x, spot.y, button);
+    const auto [left, top] = server_->origin(window_);
+    server_->click(left + spot.x, top + spot.y, button);
+}
+
+// A cover must really hide the game: what the window shows under it is not the game's screen.
+void Player::disturb(Disturbance what, const std::string& name, double deadline_ms) {
+    std::string how;
+    if (what == Disturbance::cover) {
+        const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
+        const Frame covered = capture();
+        if (covered == screen_) {
+            fail("the other window does not cover the " + name + " screen");
+        }
+        server_->close_cover(cover);
+        how = " uncovered";
+    } else {
+        server_->minimize(window_, RESTORE_MS);
+        server_->activate(window_, RESTORE_MS);
+        how = " restored";
+    }
+    expect_screen_within(name + how, deadline_ms - xdriver::now_ms());
+}
+
+void Player::survive(Disturbance what) {
+    disturb(what, "current", xdriver::now_ms() + RESTORE_MS);
+}
+
+void Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
+    const std::string name = compose_step(arrow, after) + " that wins it";
+    server_->tap(arrow.key);
+    const double paused = process_->await_pause(SCREEN_TIMEOUT_MS);
+    disturb(what, name, paused + PAUZA_NIVEL_MS);
+}
+
+void Player::step_into_next_level(const Arrow& arrow, Board after) {
+    server_->tap(arrow.key);
+    load_level(level_ + 1);
+    expect_screen(compose_step(arrow, after) + ", the arrow tapped in the pause before it");
+}
+
+void Player::hold_step_across_focus(const Arrow& arrow, Board after) {
+    const std::string name = compose_step(arrow, after);
+    server_->key_down(arrow.key);
+    expect_screen(name);
+    server_->close_cover(server_->open_cover(RESTORE_MS));
+    server_->activate(window_, RESTORE_MS);
+    expect_screen_within(name + " with the focus back", RESTORE_MS);
+    server_->key_up(arrow.key);
+    expect_screen_now(name + " with the arrow held across a change of focus");
 }
 
 void Player::menu_appears() {

@@ -48,6 +48,10 @@ struct Spot {
 // The middle of the menu button whose top edge is at row top.
 Spot button_middle(int top);
 
+// What is done to the game's window from outside: another window opened over it and closed, or
+// the game minimized and brought back.
+enum class Disturbance { cover, minimize };
+
 // The library path that the game is to load SDL from (PELLIMAR_GAME_LD_LIBRARY_PATH), or "" for
 // the one it was built with. The tests and their oracle keep the library they were built with.
 std::string game_library_path();
@@ -68,6 +72,9 @@ class Player {
            const std::set<Poza>& broken = {}, bool with_font = true);
     ~Player();
 
+    // The game is to run under a real window manager, on a screen larger than its window (call
+    // before launch).
+    void manage_windows() { managed_ = true; }
     // Writes the levels to the level file given; they are the levels that the player plays.
     void write_levels(const std::filesystem::path& level_file, const std::vector<Board>& levels);
     // The levels that the player plays, from a level file written by someone else.
@@ -95,6 +102,18 @@ class Player {
     xdriver::Image capture() { return server_->capture(window_); }
     // Frames that the next expectation compares with.
     Frame& screen() { return screen_; }
+
+    // The window is disturbed: it must then show the screen it showed before, within a short time.
+    void survive(Disturbance what);
+    // The step that wins the level, with the window disturbed in the pause after it while the
+    // game goes on pausing: the board must be back on screen before the pause ends.
+    void winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what);
+    // An arrow tapped in the pause after a won level: the first pass of the next level takes it
+    // from the queue and makes the step.
+    void step_into_next_level(const Arrow& arrow, Board after);
+    // The same step with the arrow held down while another window takes the focus and gives it
+    // back: the screen, once quiet after the release, must show the one step.
+    void hold_step_across_focus(const Arrow& arrow, Board after);
 
     void click(Spot spot, unsigned button = xdriver::LEFT_BUTTON);
     void menu_appears();
@@ -128,6 +147,9 @@ class Player {
 
   private:
     void fail(const std::string& what, const xdriver::Image* shot = nullptr);
+    void expect_screen_within(const std::string& name, double timeout_ms);
+    // Disturbs the window; the screen must be back by the deadline, on the driver's clock.
+    void disturb(Disturbance what, const std::string& name, double deadline_ms);
     std::vector<std::string> stderr_lines() const;
     void load_level(int level);
     // Composes the frame of a step to the board given, with the man facing the arrow's way.
@@ -135,7 +157,9 @@ class Player {
 
     std::filesystem::path work_;
     std::unique_ptr<xdriver::Server> server_;
+    std::unique_ptr<xdriver::Process> window_manager_;
     std::unique_ptr<xdriver::Process> process_;
+    bool managed_ = false;
     xdriver::WindowId window_ = 0;
     Pictures pictures_;
     Frame screen_;

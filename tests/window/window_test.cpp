@@ -417,3 +417,63 @@ TEST(WindowKeys, FrameFollowsTheKeyAtOnce) {
     EXPECT_LT(latencies[latencies.size() / 2], MEDIAN_KEY_TO_FRAME_MS)
         << "median ms from a key to its frame";
 }
+
+// Under a real window manager the game's window shows its screen again whenever another window
+// has covered it or it was minimized: at the menu and on the instructions.
+TEST(WindowDesktop, MenuAndInstructionsComeBack) {
+    ScratchGame game;
+    Player& player = game.player;
+    player.manage_windows();
+    game.launch();
+    player.menu_appears();
+    player.survive(Disturbance::cover);
+    player.survive(Disturbance::minimize);
+    player.open_instructions();
+    player.survive(Disturbance::cover);
+    player.survive(Disturbance::minimize);
+    player.leave_instructions_by_right_click();
+    player.expect_exit_after([&] { player.request_close(); });
+}
+
+// The same in play after some steps, in the pauses after two won levels (an arrow tapped in the
+// second pause is the next level's first step) and on the final picture.
+TEST(WindowDesktop, PlayPausesAndTheFinalPictureComeBack) {
+    ScratchGame game;
+    Player& player = game.player;
+    player.manage_windows();
+    game.launch();
+    player.menu_appears();
+    player.start_play();
+    walk_every_way(player);
+    player.survive(Disturbance::cover);
+    player.survive(Disturbance::minimize);
+    for (const Disturbance in_pause : {Disturbance::cover, Disturbance::minimize}) {
+        const TestLevel& level = TEST_LEVELS.at(static_cast<std::size_t>(player.level() - 1));
+        const Arrow& arrow = *level.arrow;
+        player.step(arrow, strip(level, SOLVING_STATES[1], arrow.facing));
+        player.winning_step_disturbed(arrow, strip(level, SOLVING_STATES[2], arrow.facing),
+                                      in_pause);
+        if (in_pause == Disturbance::cover) {
+            player.level_follows();
+        }
+    }
+    const TestLevel& third = TEST_LEVELS.at(2);
+    const Arrow& arrow = *third.arrow;
+    player.step_into_next_level(arrow, strip(third, SOLVING_STATES[1], arrow.facing));
+    player.step(arrow, strip(third, SOLVING_STATES[2], arrow.facing));
+    player.level_follows();
+    player.solve_all_levels();
+    player.survive(Disturbance::cover);
+    player.survive(Disturbance::minimize);
+    player.expect_exit_after([] {});
+}
+
+// An arrow held while another window takes the focus and gives it back makes one step.
+TEST(WindowDesktop, HeldArrowAcrossAChangeOfFocusStepsOnce) {
+    ScratchGame game;
+    Player& player = game.player;
+    player.manage_windows();
+    play_in_room(game);
+    player.hold_step_across_focus(RIGHT, room(ROOM_ROW, ROOM_COL + 1, RIGHT.facing));
+    player.hold_step_across_focus(LEFT, room(ROOM_ROW, ROOM_COL, LEFT.facing));
+}

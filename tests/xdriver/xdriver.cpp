@@ -1,6 +1,7 @@
 // The X driver: Xvfb, the program under test, XTEST input, DAMAGE waits, captures and the end.
 #include "xdriver/xdriver.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -141,6 +142,30 @@ struct Channels {
                static_cast<std::uint32_t>(((pixel & blue_mask) >> blue) & 0xff);
     }
 };
+
+// The window with this caption among the descendants of parent, or 0: a window manager puts each
+// program's window inside a frame of its own.
+Window find_named(Display* display, Window parent, const std::string& caption) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, parent, &root, &up, &children, &count) == 0) {
+        return 0;
+    }
+    for (unsigned n = 0; n < count && found == 0; n++) {
+        char* name = nullptr;
+        if (XFetchName(display, children[n], &name) && name != nullptr) {
+            found = caption == name ? children[n] : 0;
+            XFree(name);
+        }
+        if (found == 0) {
+            found = find_named(display, children[n], caption);
+        }
+    }
+    XFree(children);
+    return found;
+}
 
 }  // namespace
 
@@ -345,6 +370,106 @@ std::string Server::window_class(WindowId window) {
     return name;
 }
 
+std::pair<int, int> Server::origin(WindowId window) {
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+void Server::await_window_manager(double timeout_ms) {
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    const double deadline = now_ms() + timeout_ms;
+    while (true) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* value = nullptr;
+        XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &value);
+        XFree(value);
+        if (count > 0) {
+            return;
+        }
+        if (now_ms() > deadline) {
+            fail("no window manager took the screen");
+        }
+        std::this_thread::sleep_for(WINDOW_POLL);
+    }
+}
+
+void Server::await_state(WindowId window, bool viewable, bool focused, double timeout_ms) {
+    const double deadline = now_ms() + timeout_ms;
+    while (true) {
+        XWindowAttributes attributes;
+        window_gone = false;
+        if (XGetWindowAttributes(display_, window, &attributes) == 0 || window_gone) {
+            fail("the window is gone");
+        }
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        if ((attributes.map_state == IsViewable) == viewable && (!focused || focus == window)) {
+            return;
+        }
+        if (now_ms() > deadline) {
+            fail(std::string("the window did not ") + (viewable ? "come back" : "go away") +
+                 (focused ? " with the focus" : "") + " in time");
+        }
+        std::this_thread::sleep_for(PAUSE_POLL);
+    }
+}
+
+// The size and place are asked for as a program given them by its user does, which window
+// managers honour; the window takes the focus as a newly opened program does.
+WindowId Server::open_cover(double timeout_ms) {
+    Screen* screen = DefaultScreenOfDisplay(display_);
+    const Window cover = XCreateSimpleWindow(
+        display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(WidthOfScreen(screen)),
+        static_cast<unsigned>(HeightOfScreen(screen)), 0, 0, WhitePixelOfScreen(screen));
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.width = WidthOfScreen(screen);
+    hints.height = HeightOfScreen(screen);
+    XSetWMNormalHints(display_, cover, &hints);
+    XStoreName(display_, cover, "cover");
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    await_state(cover, true, true, timeout_ms);
+    return cover;
+}
+
+void Server::close_cover(WindowId window) {
+    XDestroyWindow(display_, window);
+    XSync(display_, False);
+}
+
+void Server::send_to_window_manager(WindowId window, const char* message, long first) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, message, False);
+    event.xclient.format = ATOM_FORMAT;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
+void Server::minimize(WindowId window, double timeout_ms) {
+    send_to_window_manager(window, "WM_CHANGE_STATE", IconicState);
+    await_state(window, false, false, timeout_ms);
+}
+
+// The request says it comes from a pager, a tool the user works with, which the window manager
+// obeys at once.
+void Server::activate(WindowId window, double timeout_ms) {
+    constexpr long FROM_A_PAGER = 2;
+    send_to_window_manager(window, "_NET_ACTIVE_WINDOW", FROM_A_PAGER);
+    await_state(window, true, true, timeout_ms);
+}
+
 Process::Process(Server& server, const Launch& launch) : server_(server) {
     // The binary is found before the program changes to its folder.
     const bool has_path = launch.binary.find('/') != std::string::npos;
@@ -388,20 +513,7 @@ WindowId Process::find_window(const std::string& caption, double timeout_ms) {
     Display* display = server_.connection();
     const double deadline = now_ms() + timeout_ms;
     while (true) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-            for (unsigned n = 0; n < count && found == 0; n++) {
-                char* name = nullptr;
-                if (XFetchName(display, children[n], &name) && name != nullptr) {
-                    found = caption == name ? children[n] : 0;
-                    XFree(name);
-                }
-            }
-            XFree(children);
-        }
+        const Window found = find_named(display, DefaultRootWindow(display), caption);
         if (found != 0) {
             return found;
         }
@@ -505,9 +617,10 @@ End Process::finish_watching(WindowId window, int process, double timeout_ms) {
     return end;
 }
 
-// The game sleeps only in its pauses, the shortest of which lasts 800 ms: a look every
-// millisecond at what its main thread waits in cannot miss one.
-void Process::hold_in_pause(double timeout_ms) {
+// The game sleeps only in its pauses, the shortest of which lasts 800 ms, in steps of at most
+// 10 ms between which it looks for requests to repaint: a look every millisecond at what its main
+// thread waits in cannot miss one.
+double Process::await_pause(double timeout_ms) {
     const double deadline = now_ms() + timeout_ms;
     const std::string wchan_path = "/proc/" + std::to_string(pid_) + "/wchan";
     while (now_ms() < deadline) {
@@ -518,12 +631,16 @@ void Process::hold_in_pause(double timeout_ms) {
         std::string function;
         std::getline(wchan, function);
         if (function.find("nanosleep") != std::string::npos) {
-            kill(pid_, SIGSTOP);
-            return;
+            return now_ms();
         }
         std::this_thread::sleep_for(PAUSE_POLL);
     }
     fail("the process did not pause in time");
+}
+
+void Process::hold_in_pause(double timeout_ms) {
+    await_pause(timeout_ms);
+    kill(pid_, SIGSTOP);
 }
 
 void Process::release_pause() {

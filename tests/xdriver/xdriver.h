@@ -87,9 +87,27 @@ class Server {
     std::pair<int, int> size(WindowId window);
     // The class part of the window's WM_CLASS, "" when it has none.
     std::string window_class(WindowId window);
+    // Where the window's top-left corner lies on the screen (a window manager moves it).
+    std::pair<int, int> origin(WindowId window);
+
+    // Waits until a window manager manages the screen (it names itself on the root window).
+    void await_window_manager(double timeout_ms);
+    // Opens an ordinary white top-level window over the whole screen, as another program does,
+    // and returns once it is on screen with the keyboard's focus.
+    WindowId open_cover(double timeout_ms);
+    // Closes a window opened here, and waits until it is gone.
+    void close_cover(WindowId window);
+    // Asks the window manager to minimize the window, and waits until it is off the screen.
+    void minimize(WindowId window, double timeout_ms);
+    // Asks the window manager to bring the window back and give it the keyboard's focus, and
+    // waits until it has both.
+    void activate(WindowId window, double timeout_ms);
 
   private:
     unsigned keycode(unsigned long keysym) const;
+    void send_to_window_manager(WindowId window, const char* message, long first);
+    // Waits until the window is on the screen (or off it), and, when asked, has the focus.
+    void await_state(WindowId window, bool viewable, bool focused, double timeout_ms);
 
     pid_t xvfb_ = -1;
     std::string name_;
@@ -142,6 +160,8 @@ class Process {
         action();
         return finish_watching(window, process, timeout_ms);
     }
+    // Waits until the process sleeps in one of its pauses: the time it was seen there.
+    double await_pause(double timeout_ms);
     // Stops the process as soon as it sleeps in one of its pauses, so that the screen it paused
     // on can be checked however long that takes; release_pause lets it go on.
     void hold_in_pause(double timeout_ms);
