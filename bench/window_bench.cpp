@@ -183,6 +183,21 @@ int extra_steps_over_holds(Player& player) {
     return extra;
 }
 
+// The time from closing a window that covered the whole menu to the menu whole again, or -1 when
+// it is not back within FRAME_TIMEOUT_MS.
+double menu_back_after_cover(Player& player) {
+    xdriver::Server& server = player.server();
+    server.close_cover(server.open_cover(FRAME_TIMEOUT_MS));
+    const double closed = xdriver::now_ms();
+    while (player.capture() != player.screen()) {
+        if (xdriver::now_ms() > closed + FRAME_TIMEOUT_MS) {
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return xdriver::now_ms() - closed;
+}
+
 void run(const fs::path& game_dir, const std::string& bare, const std::string& picture,
          const fs::path& work) {
     fs::create_directories(work);
@@ -198,6 +213,7 @@ void run(const fs::path& game_dir, const std::string& bare, const std::string& p
     const pid_t game = player.process().pid();
     const double menu_cpu = idle_cpu_percent(game);
     const double menu_rss = resident_mib(game);
+    const double menu_back = menu_back_after_cover(player);
 
     player.open_instructions();
     const double instructions_cpu = idle_cpu_percent(game);
@@ -230,6 +246,7 @@ void run(const fs::path& game_dir, const std::string& bare, const std::string& p
     print("level build-up", buildup, "ms");
     print("its presents x one present", level_presents(start) * one_present, "ms");
     print("start to menu on screen", game_start, "ms");
+    print("menu whole again after a window over it closes", menu_back, "ms");
     print("bare SDL program, start to picture", bare_start, "ms");
     print("resident memory after the menu", menu_rss, "MiB");
     print("resident memory after a level", level_rss, "MiB");

@@ -255,7 +255,9 @@ void Player::hold_step_across_focus(const Arrow& arrow, Board after) {
     const std::string name = compose_step(arrow, after);
     server_->key_down(arrow.key);
     expect_screen(name);
-    server_->close_cover(server_->open_cover(RESTORE_MS));
+    const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
+    server_->await_focus(cover, RESTORE_MS);
+    server_->close_cover(cover);
     server_->activate(window_, RESTORE_MS);
     expect_screen_within(name + " with the focus back", RESTORE_MS);
     server_->key_up(arrow.key);

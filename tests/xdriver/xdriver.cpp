@@ -421,7 +421,7 @@ void Server::await_state(WindowId window, bool viewable, bool focused, double ti
 }
 
 // The size and place are asked for as a program given them by its user does, which window
-// managers honour; the window takes the focus as a newly opened program does.
+// managers honour.
 WindowId Server::open_cover(double timeout_ms) {
     Screen* screen = DefaultScreenOfDisplay(display_);
     const Window cover = XCreateSimpleWindow(
@@ -435,8 +435,12 @@ WindowId Server::open_cover(double timeout_ms) {
     XStoreName(display_, cover, "cover");
     XMapRaised(display_, cover);
     XSync(display_, False);
-    await_state(cover, true, true, timeout_ms);
+    await_state(cover, true, false, timeout_ms);
     return cover;
+}
+
+void Server::await_focus(WindowId window, double timeout_ms) {
+    await_state(window, true, true, timeout_ms);
 }
 
 void Server::close_cover(WindowId window) {

@@ -93,8 +93,10 @@ class Server {
     // Waits until a window manager manages the screen (it names itself on the root window).
     void await_window_manager(double timeout_ms);
     // Opens an ordinary white top-level window over the whole screen, as another program does,
-    // and returns once it is on screen with the keyboard's focus.
+    // and returns once it is on screen.
     WindowId open_cover(double timeout_ms);
+    // Waits until the window has the keyboard's focus.
+    void await_focus(WindowId window, double timeout_ms);
     // Closes a window opened here, and waits until it is gone.
     void close_cover(WindowId window);
     // Asks the window manager to minimize the window, and waits until it is off the screen.
