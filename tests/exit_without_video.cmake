@@ -1,4 +1,5 @@
-# Runs the game with a video driver that does not exist and expects exit status 1.
+# Runs the game with a video driver that does not exist and expects exit status 1 and one line on
+# stderr saying what failed.
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=nosuch ${GAME}
     WORKING_DIRECTORY ${GAME_DIR}
@@ -8,6 +9,6 @@ execute_process(
 if(NOT status EQUAL 1)
     message(FATAL_ERROR "expected exit status 1 without video, got '${status}'")
 endif()
-if(NOT "${out}${err}" STREQUAL "")
-    message(FATAL_ERROR "expected nothing printed, got '${out}${err}'")
+if(NOT "${out}" STREQUAL "" OR NOT err MATCHES "^pellimar: cannot start SDL: [^\n]+\n$")
+    message(FATAL_ERROR "expected one line on stderr naming the failure, got '${out}${err}'")
 endif()

@@ -77,9 +77,10 @@ TEST_F(StartUpFailureTest, TheProgramReturnsOneWithoutLoadingOrDrawingAnything) 
     EXPECT_TRUE(delays.empty());
 }
 
-TEST_F(StartUpFailureTest, TheProgramEndsWithStatusOneAndPrintsNothing) {
+TEST_F(StartUpFailureTest, TheProgramEndsWithStatusOneAndNamesTheFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(ruleaza_jocul()), ::testing::ExitedWithCode(1), "^$");
+    EXPECT_EXIT(std::exit(ruleaza_jocul()), ::testing::ExitedWithCode(1),
+                "^pellimar: cannot start the font library: [^\n]*\n$");
 }
 
 }  // namespace

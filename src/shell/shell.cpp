@@ -6,6 +6,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 SDL_Surface* screen = nullptr;
 SDL_Event event;
@@ -66,6 +68,20 @@ void repara_fereastra() {
     if (ceruta) {
         prezinta_ecranul();
     }
+}
+
+// Says on stderr which step of the start-up failed, with SDL's own account of why; always false.
+bool esueaza(const char* pas) {
+    std::fprintf(stderr, "pellimar: %s: %s\n", pas, SDL_GetError());
+    return false;
+}
+
+// SDL turns Ctrl+C and a request to terminate into the window's close request, which the game
+// honours only at the menu. The game writes no files, so these signals end it at once, as they
+// end any program.
+void lasa_semnalele() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 }  // namespace
@@ -137,17 +153,18 @@ void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination) 
 
 bool init() {
     if (SDL_Init(SDL_INIT_EVERYTHING) == -1) {
-        return false;
+        return esueaza("cannot start SDL");
     }
     screen = SDL_SetVideoMode(WINDOW_WIDTH, WINDOW_HEIGHT, WINDOW_BPP, 0);
     if (screen == nullptr) {
-        return false;
+        return esueaza("cannot open the window");
     }
     if (TTF_Init() == -1) {
-        return false;
+        return esueaza("cannot start the font library");
     }
     SDL_WM_SetCaption(WINDOW_CAPTION, nullptr);
     pregateste_conexiunea();
+    lasa_semnalele();
     return true;
 }
 

@@ -64,8 +64,9 @@ void fa_pauza(Uint32 ms);
 // Ends a pass of a screen's loop: at once when the pass took an event, since what it did may
 // call for another pass; otherwise sleeps until an event is queued, or ASTEPTARE_MAXIMA_MS.
 void asteapta_evenimentul();
-// Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails. On an X
-// display it also asks the server to repeat a held key without releasing it in between.
+// Starts SDL, opens the window and starts SDL_ttf; false at the first step that fails, which it
+// names on stderr with SDL's message. On an X display it also asks the server to repeat a held
+// key without releasing it in between. Ctrl+C and SIGTERM then end the program at once.
 bool init();
 // Opens the font and loads the play pictures, as the start-up sequence does after init.
 void load_play_pictures();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,10 +44,11 @@ struct ScratchGame {
     Player player;
 };
 
-constexpr int HOLD_MS = 2000;    // a key held as long as a player holds one on purpose
-constexpr int HOLD_ROUNDS = 2;   // each arrow is held this many times
-constexpr int ESC_HOLDS = 2;     // the instructions are left this many times with Esc held
-constexpr int TIMED_STEPS = 60;  // keys whose frame is timed
+constexpr double SIGNAL_END_MS = 5000;  // the longest wait for the end after a signal
+constexpr int HOLD_MS = 2000;           // a key held as long as a player holds one on purpose
+constexpr int HOLD_ROUNDS = 2;          // each arrow is held this many times
+constexpr int ESC_HOLDS = 2;            // the instructions are left this many times with Esc held
+constexpr int TIMED_STEPS = 60;         // keys whose frame is timed
 constexpr double MEDIAN_KEY_TO_FRAME_MS = 20;  // far below the wait's safety bound
 
 const TestLevel& first_level() {
@@ -477,3 +479,40 @@ TEST(WindowDesktop, HeldArrowAcrossAChangeOfFocusStepsOnce) {
     player.hold_step_across_focus(RIGHT, room(ROOM_ROW, ROOM_COL + 1, RIGHT.facing));
     player.hold_step_across_focus(LEFT, room(ROOM_ROW, ROOM_COL, LEFT.facing));
 }
+
+// Ctrl+C and SIGTERM end the game at once on every screen, as they end any program, and it ends
+// as a program ended by that signal does.
+struct SignalCase {
+    const char* screen;
+    int signal;
+};
+
+class WindowSignals : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(WindowSignals, EndTheGameAtOnce) {
+    ScratchGame game;
+    Player& player = game.player;
+    game.launch();
+    player.menu_appears();
+    const std::string screen = GetParam().screen;
+    if (screen == "instructions") {
+        player.open_instructions();
+    } else if (screen == "play") {
+        player.start_play();
+        player.step(UP, level_one_after(UP));
+    }
+    const double sent = xdriver::now_ms();
+    EXPECT_EQ(player.process().end_with_signal(GetParam().signal, SIGNAL_END_MS),
+              GetParam().signal);
+    EXPECT_LT(xdriver::now_ms() - sent, EXIT_PAUSE_MS) << "the game did not end at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowSignals,
+                         ::testing::Values(SignalCase{"menu", SIGINT}, SignalCase{"menu", SIGTERM},
+                                           SignalCase{"instructions", SIGINT},
+                                           SignalCase{"instructions", SIGTERM},
+                                           SignalCase{"play", SIGINT}, SignalCase{"play", SIGTERM}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(info.param.screen) +
+                                    (info.param.signal == SIGINT ? "_SIGINT" : "_SIGTERM");
+                         });

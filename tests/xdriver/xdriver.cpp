@@ -377,7 +377,10 @@ std::pair<int, int> Server::origin(WindowId window) {
     return {x, y};
 }
 
+// It names itself before it takes every request, and may miss a window mapped meanwhile: it is
+// ready once it has mapped one opened here.
 void Server::await_window_manager(double timeout_ms) {
+    constexpr double PROBE_MS = 1000;
     const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     const double deadline = now_ms() + timeout_ms;
     while (true) {
@@ -389,7 +392,12 @@ void Server::await_window_manager(double timeout_ms) {
                            &type, &format, &count, &after, &value);
         XFree(value);
         if (count > 0) {
-            return;
+            const Window probe = map_cover();
+            const bool mapped = reaches_state(probe, true, false, PROBE_MS);
+            close_cover(probe);
+            if (mapped) {
+                return;
+            }
         }
         if (now_ms() > deadline) {
             fail("no window manager took the screen");
@@ -398,7 +406,7 @@ void Server::await_window_manager(double timeout_ms) {
     }
 }
 
-void Server::await_state(WindowId window, bool viewable, bool focused, double timeout_ms) {
+bool Server::reaches_state(WindowId window, bool viewable, bool focused, double timeout_ms) {
     const double deadline = now_ms() + timeout_ms;
     while (true) {
         XWindowAttributes attributes;
@@ -410,19 +418,25 @@ void Server::await_state(WindowId window, bool viewable, bool focused, double ti
         int revert = 0;
         XGetInputFocus(display_, &focus, &revert);
         if ((attributes.map_state == IsViewable) == viewable && (!focused || focus == window)) {
-            return;
+            return true;
         }
         if (now_ms() > deadline) {
-            fail(std::string("the window did not ") + (viewable ? "come back" : "go away") +
-                 (focused ? " with the focus" : "") + " in time");
+            return false;
         }
         std::this_thread::sleep_for(PAUSE_POLL);
     }
 }
 
+void Server::await_state(WindowId window, bool viewable, bool focused, double timeout_ms) {
+    if (!reaches_state(window, viewable, focused, timeout_ms)) {
+        fail(std::string("the window did not ") + (viewable ? "come back" : "go away") +
+             (focused ? " with the focus" : "") + " in time");
+    }
+}
+
 // The size and place are asked for as a program given them by its user does, which window
 // managers honour.
-WindowId Server::open_cover(double timeout_ms) {
+WindowId Server::map_cover() {
     Screen* screen = DefaultScreenOfDisplay(display_);
     const Window cover = XCreateSimpleWindow(
         display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(WidthOfScreen(screen)),
@@ -435,6 +449,11 @@ WindowId Server::open_cover(double timeout_ms) {
     XStoreName(display_, cover, "cover");
     XMapRaised(display_, cover);
     XSync(display_, False);
+    return cover;
+}
+
+WindowId Server::open_cover(double timeout_ms) {
+    const Window cover = map_cover();
     await_state(cover, true, false, timeout_ms);
     return cover;
 }
@@ -508,6 +527,7 @@ bool Process::running() {
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
         exited_ = true;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        signal_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return false;
     }
     return true;
@@ -559,6 +579,20 @@ bool Process::holds_open(const std::string& path_suffix) const {
         }
     }
     return false;
+}
+
+int Process::end_with_signal(int signal, double timeout_ms) {
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    if (process < 0) {
+        fail(std::string("pidfd_open: ") + std::strerror(errno));
+    }
+    kill(pid_, signal);
+    const bool ended = wait_readable(process, now_ms() + timeout_ms);
+    close(process);
+    if (!ended || running()) {
+        fail("the process did not end in time after signal " + std::to_string(signal));
+    }
+    return signal_;
 }
 
 void Process::request_close(WindowId window) {

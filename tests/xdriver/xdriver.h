@@ -90,7 +90,8 @@ class Server {
     // Where the window's top-left corner lies on the screen (a window manager moves it).
     std::pair<int, int> origin(WindowId window);
 
-    // Waits until a window manager manages the screen (it names itself on the root window).
+    // Waits until a window manager manages the screen: it names itself on the root window, and
+    // maps a window opened here.
     void await_window_manager(double timeout_ms);
     // Opens an ordinary white top-level window over the whole screen, as another program does,
     // and returns once it is on screen.
@@ -108,7 +109,11 @@ class Server {
   private:
     unsigned keycode(unsigned long keysym) const;
     void send_to_window_manager(WindowId window, const char* message, long first);
-    // Waits until the window is on the screen (or off it), and, when asked, has the focus.
+    // Opens the cover without waiting for it.
+    WindowId map_cover();
+    // Whether the window comes on the screen (or goes off it), and, when asked, has the focus,
+    // within the time given; await_state fails when it does not.
+    bool reaches_state(WindowId window, bool viewable, bool focused, double timeout_ms);
     void await_state(WindowId window, bool viewable, bool focused, double timeout_ms);
 
     pid_t xvfb_ = -1;
@@ -153,6 +158,9 @@ class Process {
     std::string library_folder(const std::string& file_prefix) const;
     // True while the process holds open a file whose path ends so.
     bool holds_open(const std::string& path_suffix) const;
+    // Sends the signal, then waits for the process's end: the signal that ended it, or 0 when it
+    // exited by itself.
+    int end_with_signal(int signal, double timeout_ms);
     // Sends the close request (WM_DELETE_WINDOW) to the window, as a window manager does.
     void request_close(WindowId window);
     // Calls action, then waits for the window's destruction and the process's end.
@@ -177,6 +185,7 @@ class Process {
     pid_t pid_ = -1;
     bool exited_ = false;
     int status_ = -1;
+    int signal_ = 0;
 };
 
 }  // namespace xdriver
