@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <utility>
+
+#include "game_file.h"
 
 namespace levels {
 namespace {
@@ -60,6 +63,39 @@ std::string write_temporary(const std::string& path, const std::string& text,
         return "";
     }
     return name;
+}
+
+// True when the text is a game level file: whole levels of the game's cell codes and nothing
+// else, so that writing new levels over it loses nothing the player drew.
+bool is_game_file(const std::string& path, const std::string& text) {
+    if (is_drawing(text)) {
+        return false;
+    }
+    const GameFile file = read_game(path, text);
+    return file.errors.empty() && file.leftover_cells == 0;
+}
+
+// Why convert must leave the output as it is: it is one of the sources, or a file that exists
+// and is not a game level file; empty when it may be replaced.
+std::string refusal(const std::string& out_path, const std::vector<std::string>& sources) {
+    std::error_code error;
+    for (const std::string& source : sources) {
+        if (std::filesystem::equivalent(out_path, source, error)) {
+            return "convert: " + out_path + " is one of the sources; nothing written";
+        }
+    }
+    if (!std::filesystem::exists(out_path, error)) {
+        return "";
+    }
+    std::string text;
+    std::string reason;
+    if (!read_whole_file(out_path, text, reason)) {
+        return reason + "; nothing written";
+    }
+    if (!is_game_file(out_path, text)) {
+        return "convert: " + out_path + " exists and is not a game level file; nothing written";
+    }
+    return "";
 }
 
 // The characters a code and its separator take at the most: "-32768 ".
@@ -114,6 +150,11 @@ std::vector<std::string> replace_file(const std::string& path, const std::string
 
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err) {
+    const std::string refused = refusal(out_path, sources);
+    if (!refused.empty()) {
+        err << refused << "\n";
+        return 1;
+    }
     std::vector<std::string> errors;
     // The levels stay in the collections they were read into: a level holds a whole board.
     std::vector<Collection> collections;
