@@ -149,12 +149,15 @@ bool has_key(std::string_view text, std::string_view key) {
 constexpr char kTitleKey[] = "title:";
 constexpr char kAuthorKey[] = "author:";
 
-// A line is drawn when its first character other than floor draws something; a line of floor
-// alone separates levels like an empty one.
+constexpr char kTab = '\t';
+
+// A line is drawn when its first character other than floor or a tab draws something, so that a
+// row indented by a tab stays a row (its tab an error there); a line of floor alone separates
+// levels like an empty one.
 LineKind kind_of(std::string_view line) {
     const auto first = std::find_if(line.begin(), line.end(), [](char c) {
         const Symbol* symbol = symbol_of(c);
-        return symbol == nullptr || !is_floor(symbol->contents);
+        return c != kTab && (symbol == nullptr || !is_floor(symbol->contents));
     });
     if (first == line.end()) {
         return LineKind::kBlank;
@@ -201,30 +204,63 @@ std::vector<std::string_view> lines_of(const std::string& text) {
     return lines;
 }
 
-// Groups the drawn lines into levels. A level's title is the value of the first Title: line
-// after its drawing, or else the last line of other text, or Title: line that names no level
-// before, since the drawing before it.
-std::vector<Block> blocks_of(const std::vector<std::string_view>& lines) {
+// True when the file's titles stand before their drawings: its first Title: line comes before
+// its first drawing.
+bool titles_before(const std::vector<std::string_view>& lines) {
+    for (std::string_view line : lines) {
+        const LineKind kind = kind_of(line);
+        if (kind == LineKind::kTitle || kind == LineKind::kDrawing) {
+            return kind == LineKind::kTitle;
+        }
+    }
+    return false;
+}
+
+// Adds an error for every tab of a line that no drawing holds: a tab is read nowhere.
+void add_tab_errors(const std::string& name, std::string_view line, int number,
+                    std::vector<std::string>& errors) {
+    for (std::size_t at = line.find(kTab); at != std::string_view::npos;
+         at = line.find(kTab, at + 1)) {
+        std::string message = position(name, number, static_cast<int>(at) + 1);
+        append_char_error(message, kTab);
+        errors.push_back(std::move(message));
+    }
+}
+
+// Groups the drawn lines into levels, with an error for each tab outside them. Where the file's
+// titles stand before their drawings, a level's title is the value of the last Title: line
+// since the drawing before it, or else the last line of other text there. Otherwise it is the
+// value of the first Title: line after its drawing, or else the last line of other text, or
+// Title: line that names no level, since the drawing before it.
+std::vector<Block> blocks_of(const std::string& name, const std::vector<std::string_view>& lines,
+                             std::vector<std::string>& errors) {
+    const bool before = titles_before(lines);
     std::vector<Block> blocks;
     std::string pending;
+    bool pending_titled = false;  // pending is the value of a Title: line
     bool drawing = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineKind kind = kind_of(lines[i]);
         const std::string_view text = trimmed(lines[i]);
+        if (kind != LineKind::kDrawing) {
+            add_tab_errors(name, lines[i], static_cast<int>(i) + 1, errors);
+        }
         if (kind == LineKind::kTitle) {
             const std::string_view title = trimmed(text.substr(std::strlen(kTitleKey)));
-            if (blocks.empty() || blocks.back().titled) {
+            if (before || blocks.empty() || blocks.back().titled) {
                 pending = title;
+                pending_titled = true;
             } else {
                 blocks.back().title = title;
                 blocks.back().titled = true;
             }
-        } else if (kind == LineKind::kText) {
+        } else if (kind == LineKind::kText && !(before && pending_titled)) {
             pending = text;
         } else if (kind == LineKind::kDrawing) {
             if (!drawing) {
                 blocks.push_back({static_cast<int>(i) + 1, 0, std::move(pending), false});
                 pending.clear();
+                pending_titled = false;
             }
             ++blocks.back().row_count;
         }
@@ -338,7 +374,7 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
 Collection read_collection(const std::string& name, const std::string& text) {
     Collection collection;
     const std::vector<std::string_view> lines = lines_of(text);
-    const std::vector<Block> blocks = blocks_of(lines);
+    const std::vector<Block> blocks = blocks_of(name, lines, collection.errors);
     collection.levels.reserve(blocks.size());
     for (const Block& block : blocks) {
         const int number = static_cast<int>(collection.levels.size()) + 1;
