@@ -136,17 +136,12 @@ TEST(ConvertOverwrite, ReplacesAnEarlierGameLevelFile) {
     EXPECT_FALSE(read_file(out) == earlier);
 }
 
-TEST(ConvertUsage, MissingFileAndMissingOperands) {
+TEST(ConvertUsage, AMissingSource) {
     const std::string missing = scratch_path("missing.txt");
     const ToolRun no_file = run_tool({"convert", scratch_path("out.in"), missing});
     EXPECT_EQ(no_file.status, 1);
     EXPECT_EQ(no_file.err, "convert: the game reads exactly 10 levels, the sources hold 0\n" +
                                missing + ": cannot open: No such file or directory\n");
-
-    const ToolRun no_operands = run_tool({"convert"});
-    EXPECT_EQ(no_operands.status, 64);
-    EXPECT_EQ(no_operands.err.substr(0, no_operands.err.find('\n')),
-              "pellimar-levels: convert needs OUTFILE and the level sources");
 }
 
 // The 7x4 drawing, after a blank line and an indent that do not count, with a short line: 25

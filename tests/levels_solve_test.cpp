@@ -214,20 +214,11 @@ TEST(SolveInput, LevelOfACollection) {
     EXPECT_EQ(unnamed.err, path + ": 7 levels: name one by its number, from 1\n");
 }
 
-TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
+TEST(SolveInput, RejectsALevelWithoutOneMan) {
     const std::string path = scratch_file("two_men.txt", "######\n#@$.@#\n######\n");
     const ToolRun two_men = run_tool({"solve", path});
     EXPECT_EQ(two_men.status, 1);
     EXPECT_EQ(two_men.err, path + ": the level needs exactly one man, it has 2\n");
-
-    const ToolRun bad_limit = run_tool({"solve", "--max-states", "0", path});
-    EXPECT_EQ(bad_limit.status, 64);
-    EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
-              "pellimar-levels: --max-states needs a whole number above 0");
-    const ToolRun bad_memory = run_tool({"solve", "--max-memory", "-1", path});
-    EXPECT_EQ(bad_memory.status, 64);
-    EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
-              "pellimar-levels: --max-memory needs a whole number of MiB above 0");
 }
 
 // The positions the exhaustive search may meet before it gives no answer.

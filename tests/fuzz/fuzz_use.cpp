@@ -88,8 +88,8 @@ void check_written_file(const std::vector<levels::SourceLevel>& chosen) {
     std::ostringstream err;
     const int status = levels::check_game_file(NAME, levels::read_game(NAME, bytes), out, err);
     const std::string count_only = std::string(NAME) + ": " + std::to_string(chosen.size()) +
-                                   " complete levels, the game reads " +
-                                   std::to_string(levels::kLevelCount) + "\n";
+                                   (chosen.size() == 1 ? " complete level" : " complete levels") +
+                                   ", the game reads " + std::to_string(levels::kLevelCount) + "\n";
     const bool all = chosen.size() == static_cast<std::size_t>(levels::kLevelCount);
     if (all ? status != 0 || !err.str().empty() : err.str() != count_only) {
         fail("the file use would write fails check: " + err.str());

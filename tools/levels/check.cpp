@@ -93,7 +93,7 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
                          " cells");
     }
     if (count < kLevelCount) {
-        faults.push_back(path + ": " + std::to_string(count) + " complete levels, the game reads " +
+        faults.push_back(path + ": " + counted(count, "complete level") + ", the game reads " +
                          std::to_string(kLevelCount));
     }
     return faults;

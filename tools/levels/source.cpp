@@ -431,6 +431,10 @@ bool holds_drawing(const std::string& path) {
     return read_whole_file(path, text, error) && is_drawing(text);
 }
 
+std::string counted(long count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string level_name(const SourceLevel& level) {
     std::string name;
     append_level_name(level, name);

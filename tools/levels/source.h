@@ -83,6 +83,9 @@ bool is_drawing(const std::string& text);
 // The same for the contents of a file.
 bool holds_drawing(const std::string& path);
 
+// "1 NOUN" or "N NOUNs": a count and what it counts, singular or plural as the count needs.
+std::string counted(long count, const std::string& noun);
+
 // "level N \"TITLE\"", the title left out when the level has none.
 std::string level_name(const SourceLevel& level);
 

@@ -105,9 +105,9 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
-        return fail({"use: " + path + " has " + std::to_string(chosen.size()) +
-                     " levels the game can play from level " + std::to_string(from) +
-                     " on, it needs " + std::to_string(kLevelCount) + ": nothing written"},
+        return fail({"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
+                     " the game can play from level " + std::to_string(from) + " on, it needs " +
+                     std::to_string(kLevelCount) + ": nothing written"},
                     err);
     }
     std::error_code error;
