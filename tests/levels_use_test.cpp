@@ -191,8 +191,7 @@ const SkipCase kSkipCases[] = {
     {"more_boxes_than_targets", "######\n#@$$.#\n#    #\n######",
      "2:1: level 1 \"L1\": more boxes (2) than targets (1): it can never be won"},
     {"open_walls", "#####\n#@$.\n#####",
-     "2:1: level 1 \"L1\": the walls do not enclose the man: he can reach the board's edge here "
-     "(board row 0, column 0)"},
+     "3:5: level 1 \"L1\": the walls do not enclose the man: he can walk out here"},
     {"unknown_character", "#####\n#@$.#\n##x##", "4:3: level 1 \"L1\": unknown character 'x'"},
     {"unsolvable", "#######\n#     #\n# $$  #\n# $$ @#\n#.... #\n#######",
      "2:1: level 1 \"L1\": it has no solution"},

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWholeLevel = -1;  // the row of a fault that concerns no one cell
 
 Fault cell_fault(int cell, const std::string& message) {
-    return {row_of(cell), col_of(cell), message};
+    return {row_of(cell), col_of(cell), message, true};
 }
 
 bool on_edge(int cell) {
@@ -25,35 +25,64 @@ bool on_edge(int cell) {
 
 void check_men(const CellList& men, std::vector<Fault>& faults) {
     if (men.count == 0) {
-        faults.push_back({kWholeLevel, kWholeLevel, "no man"});
+        faults.push_back({kWholeLevel, kWholeLevel, "no man", true});
     }
     for (int i = 1; i < men.count; ++i) {
         faults.push_back(cell_fault(men.cells[i], "another man: a level has exactly one"));
     }
 }
 
-// Walks from the man over every cell without a wall; an edge cell he can reach would let him
-// step off the board. The game's man is the last one in reading order.
-void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
-    AreaWalk walk;
-    area_from(walls, neighbours_of_cells(), man, walk);
-    int first_edge = kCells;
-    for (int cell : walk.queue) {
-        if (on_edge(cell)) {
-            first_edge = std::min(first_edge, cell);
+// True for a cell on the edge of the bounds or outside them.
+bool on_or_outside(const Bounds& bounds, int cell) {
+    const int row = row_of(cell);
+    const int col = col_of(cell);
+    return row <= bounds.top || row >= bounds.bottom || col <= bounds.left || col >= bounds.right;
+}
+
+// The smallest rectangle holding every cell that is not floor: walls, men, boxes and targets.
+Bounds census_bounds(const Census& census) {
+    Bounds bounds;
+    const auto take = [&](int cell) {
+        bounds.top = std::min(bounds.top, row_of(cell));
+        bounds.bottom = std::max(bounds.bottom, row_of(cell));
+        bounds.left = std::min(bounds.left, col_of(cell));
+        bounds.right = std::max(bounds.right, col_of(cell));
+    };
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (census.walls[cell]) {
+            take(cell);
         }
     }
-    if (first_edge < kCells) {
-        faults.push_back(cell_fault(
-            first_edge, "the walls do not enclose the man: he can reach the board's edge here"));
+    for (const CellList* list : {&census.men, &census.boxes, &census.targets}) {
+        std::for_each(begin(*list), end(*list), take);
     }
+    return bounds;
+}
+
+// Walks from the man over every cell without a wall; an edge cell he can reach would let him
+// step off the board. The place named is the nearest cell he reaches on the edge of the level's
+// drawing, where he walks out of its walls: the walk meets the cells in order of distance, and
+// no way out of the drawing misses its edge. The game's man is the last one in reading order.
+void check_enclosure(const Census& census, int man, std::vector<Fault>& faults) {
+    AreaWalk walk;
+    area_from(census.walls, neighbours_of_cells(), man, walk);
+    if (std::none_of(begin(walk.queue), end(walk.queue), on_edge)) {
+        return;
+    }
+    const Bounds bounds = census_bounds(census);
+    const int* out = std::find_if(begin(walk.queue), end(walk.queue),
+                                  [&](int cell) { return on_or_outside(bounds, cell); });
+    Fault fault = cell_fault(*out, "the walls do not enclose the man: he can walk out here");
+    fault.blocks_solving = false;
+    faults.push_back(fault);
 }
 
 void check_boxes(const Census& census, std::vector<Fault>& faults) {
     if (census.boxes.count > census.targets.count) {
         faults.push_back({kWholeLevel, kWholeLevel,
                           "more boxes (" + std::to_string(census.boxes.count) + ") than targets (" +
-                              std::to_string(census.targets.count) + "): it can never be won"});
+                              std::to_string(census.targets.count) + "): it can never be won",
+                          true});
     }
     for (int box : census.boxes) {
         if (!census.live[box]) {
@@ -74,13 +103,6 @@ void append_summary(std::string& text, const Board& board, const Census& census)
     text += std::to_string(std::max(0, bounds.right - bounds.left + 1));
     text += 'x';
     text += std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
-}
-
-std::string fault_line(const std::string& path, int level, const Fault& fault) {
-    const std::string prefix = fault.row == kWholeLevel
-                                   ? level_prefix(path, level)
-                                   : cell_prefix(path, level, fault.row, fault.col);
-    return prefix + ": " + fault.message;
 }
 
 // The faults of the file as a whole: a last level cut short, and the number of levels.
@@ -140,6 +162,13 @@ int check_collection(Collection collection, std::ostream& out, std::ostream& err
 
 }  // namespace
 
+std::string fault_line(const std::string& path, int level, const Fault& fault) {
+    const std::string prefix = fault.row == kWholeLevel
+                                   ? level_prefix(path, level)
+                                   : cell_prefix(path, level, fault.row, fault.col);
+    return prefix + ": " + fault.message;
+}
+
 std::string fault_message(const SourceLevel& level, const Fault& fault) {
     if (fault.row == kWholeLevel) {
         return level_message(level, level.first_line, level.first_column, fault.message);
@@ -155,7 +184,7 @@ std::vector<Fault> level_faults(const Census& census) {
     std::vector<Fault> faults;
     check_men(census.men, faults);
     if (census.men.count > 0) {
-        check_enclosure(census.walls, last_cell(census.men), faults);
+        check_enclosure(census, last_cell(census.men), faults);
     }
     check_boxes(census, faults);
     return faults;

@@ -305,61 +305,87 @@ bool print_errors(const std::vector<std::string>& errors, std::ostream& err) {
     return !errors.empty();
 }
 
+// A level named on the command line: its file, its number and its board, or the errors that
+// keep it from being read; drawn when it comes from a collection, not a game level file.
+struct NamedLevel {
+    SourceLevel level;
+    bool drawn = true;
+};
+
 // The level of a collection named by its number, or by nothing when it holds one level.
-SourceLevel collection_level(const std::vector<std::string>& operands, const std::string& text) {
+NamedLevel collection_level(const std::vector<std::string>& operands, const std::string& text) {
     const std::string& path = operands[0];
     const Collection collection = read_collection(path, text);
     const long count = static_cast<long>(collection.levels.size());
     long number = 1;
-    SourceLevel level;
+    NamedLevel named;
+    std::vector<std::string>& errors = named.level.errors;
     if (!collection.errors.empty()) {
-        level.errors = collection.errors;
+        errors = collection.errors;
     } else if (operands.size() == 1 && count != 1) {
-        level.errors.push_back(path + ": " + counted(count, "level") +
-                               ": name one by its number, from 1");
+        errors.push_back(path + ": " + counted(count, "level") +
+                         ": name one by its number, from 1");
     } else if (operands.size() == 2 && (!parse_count(operands[1], number) || number > count)) {
-        level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
-                               counted(count, "level"));
+        errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+                         counted(count, "level"));
     } else {
-        level = collection.levels[number - 1];
+        named.level = collection.levels[number - 1];
     }
-    return level;
+    return named;
 }
 
 // The level of a game level file named by its number.
-SourceLevel game_file_level(const std::vector<std::string>& operands, const std::string& text) {
+NamedLevel game_file_level(const std::vector<std::string>& operands, const std::string& text) {
     const std::string& path = operands[0];
     const GameFile file = read_game(path, text);
     const long count = static_cast<long>(file.levels.size());
-    SourceLevel level;
+    NamedLevel named;
+    named.drawn = false;
+    named.level.file = path;
+    std::vector<std::string>& errors = named.level.errors;
     long number = 0;
     if (operands.size() == 1) {
-        level.errors.push_back(path +
-                               ": a game level file (no '#' in it): name a level by its "
-                               "number, from 1");
+        errors.push_back(path +
+                         ": a game level file (no '#' in it): name a level by its number, "
+                         "from 1");
     } else if (!parse_count(operands[1], number) || number > count) {
-        level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
-                               counted(count, "complete level"));
+        errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+                         counted(count, "complete level"));
     } else if (!file.readable[number - 1]) {
-        level.errors.push_back(level_prefix(path, static_cast<int>(number)) +
-                               ": has cells that cannot be read (see " + kProgram + " check)");
+        errors.push_back(level_prefix(path, static_cast<int>(number)) +
+                         ": has cells that cannot be read (see " + kProgram + " check)");
     } else {
-        level.board = file.levels[number - 1];
+        named.level.number = static_cast<int>(number);
+        named.level.board = file.levels[number - 1];
     }
-    return level;
+    return named;
 }
 
-// The level named by the operands, or the errors that keep it from being read: a file and
-// maybe a number, the level of a collection or of a game level file.
-SourceLevel named_level(const std::vector<std::string>& operands) {
+// The level named by the operands: a file and maybe a number, the level of a collection or of
+// a game level file.
+NamedLevel named_level(const std::vector<std::string>& operands) {
     std::string text;
     std::string error;
     if (!read_whole_file(operands[0], text, error)) {
-        SourceLevel level;
-        level.errors.push_back(error);
-        return level;
+        NamedLevel named;
+        named.level.errors.push_back(error);
+        return named;
     }
     return is_drawing(text) ? collection_level(operands, text) : game_file_level(operands, text);
+}
+
+// The faults that check finds in the level and that keep it from being solved, worded and
+// placed as check words and places them.
+std::vector<std::string> unsolvable_faults(const NamedLevel& named, const Census& census) {
+    std::vector<std::string> messages;
+    for (const Fault& fault : level_faults(census)) {
+        if (fault.blocks_solving) {
+            messages.push_back(named.drawn
+                                   ? fault_message(named.level, fault)
+                                   : fault_line(named.level.file, named.level.number, fault));
+        }
+    }
+    return messages;
 }
 
 // Says which limit stopped a search of the subcommand after storing some states.
@@ -402,22 +428,21 @@ int run_check(const Invocation& call, std::ostream& out, std::ostream& err) {
 }
 
 int run_solve(const Invocation& call, std::ostream& out, std::ostream& err) {
-    SourceLevel level = named_level(call.operands);
-    const std::size_t men = cells_with(level.board, kMan).size();
-    if (level.errors.empty() && men != 1) {
-        level.errors.push_back(call.operands[0] + ": the level needs exactly one man, it has " +
-                               std::to_string(men));
+    const NamedLevel named = named_level(call.operands);
+    if (print_errors(named.level.errors, err)) {
+        return 1;
     }
-    if (print_errors(level.errors, err)) {
+    const Census census = census_of(named.level.board);
+    if (print_errors(unsolvable_faults(named, census), err)) {
         return 1;
     }
     const SolveLimits& limits = call.settings.request.limits;
-    return report_outcome(solve(level.board, limits), limits, out, err);
+    return report_outcome(solve(census, limits, true), limits, out, err);
 }
 
 int run_generate(const Invocation& call, std::ostream& out, std::ostream& err) {
     const GenerateRequest& request = call.settings.request;
-    SourceLevel room = named_level(call.operands);
+    SourceLevel room = named_level(call.operands).level;
     if (room.errors.empty()) {
         const std::string fault = room_fault(room.board, request.boxes);
         if (!fault.empty()) {
