@@ -66,6 +66,26 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
     return 1;
 }
 
+// A use that failed leaves the player's earlier file, when there is one, as the one the game
+// plays: it says so after its errors.
+int use_failed(const std::vector<std::string>& errors, const std::string& target,
+               std::ostream& err) {
+    fail(errors, err);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(target, error)) {
+        err << "use: " << target << " stays in use: the game plays its levels as before\n";
+    }
+    return 1;
+}
+
+// Removes the folder when it is empty; one that holds anything stays.
+void remove_if_empty(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_empty(folder, error)) {
+        std::filesystem::remove(folder, error);
+    }
+}
+
 }  // namespace
 
 std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
@@ -87,9 +107,10 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
 }
 
 std::string player_level_file() {
+    // A relative XDG_DATA_HOME is ignored, as the base-directory convention says.
     std::string data = variable("XDG_DATA_HOME");
-    if (data.empty() && !variable("HOME").empty()) {
-        data = variable("HOME") + "/.local/share";
+    if (data.empty() || data[0] != '/') {
+        data = variable("HOME").empty() ? "" : variable("HOME") + "/.local/share";
     }
     return data.empty() ? "" : data + "/pellimar/" + LEVEL_FILE;
 }
@@ -101,23 +122,24 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     }
     const Collection collection = read_collection_file(path);
     if (!collection.errors.empty()) {
-        return fail(collection.errors, err);
+        return use_failed(collection.errors, target, err);
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
-        return fail({"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
-                     " the game can play from level " + std::to_string(from) + " on, it needs " +
-                     std::to_string(kLevelCount) + ": nothing written"},
-                    err);
+        return use_failed(
+            {"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
+             " the game can play from level " + std::to_string(from) + " on, it needs " +
+             std::to_string(kLevelCount) + ": nothing written"},
+            target, err);
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
     if (error) {
-        return fail({target + ": cannot make its folder: " + error.message()}, err);
+        return use_failed({target + ": cannot make its folder: " + error.message()}, target, err);
     }
     const std::vector<std::string> errors = replace_file(target, format_levels(chosen), checked);
     if (!errors.empty()) {
-        return fail(errors, err);
+        return use_failed(errors, target, err);
     }
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         out << chosen[i].file << ": " << level_name(chosen[i]) << " -> game level " << i + 1
@@ -132,15 +154,26 @@ int reset(std::ostream& out, std::ostream& err) {
     if (target.empty()) {
         return fail({"reset: neither XDG_DATA_HOME nor HOME is set"}, err);
     }
-    if (std::remove(target.c_str()) == 0) {
-        out << "removed " << target << ": the game plays its own levels again\n";
-        return 0;
-    }
-    if (errno == ENOENT) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (!std::filesystem::exists(status)) {
         out << "no level file of yours at " << target << ": the game plays its own levels\n";
         return 0;
     }
-    return fail({target + ": cannot remove: " + std::strerror(errno)}, err);
+    // Only a file that use could have written goes: anything else in its place is the player's.
+    if (!std::filesystem::is_regular_file(status)) {
+        return fail({target + ": not a level file; left as it is"}, err);
+    }
+    if (std::remove(target.c_str()) != 0) {
+        return fail({target + ": cannot remove: " + std::strerror(errno)}, err);
+    }
+    // Then the folders use made for it, when nothing else is in them: the levels' folder, then
+    // the game's folder of the player's data.
+    const std::filesystem::path levels_folder = std::filesystem::path(target).parent_path();
+    remove_if_empty(levels_folder);
+    remove_if_empty(levels_folder.parent_path());
+    out << "removed " << target << ": the game plays its own levels again\n";
+    return 0;
 }
 
 }  // namespace levels
