@@ -75,11 +75,12 @@ void solve_shipped_level(benchmark::State& state) {
     const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
     const levels::Collection file =
         levels::read_collection_file(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
-    if (file.levels.size() != 1 || !file.levels.front().errors.empty()) {
+    const levels::SourceLevel source =
+        file.count == 1 ? levels::level_at(file, 1) : levels::SourceLevel{};
+    if (file.count != 1 || !source.errors.empty()) {
         state.SkipWithError("the level cannot be read");
         return;
     }
-    const levels::SourceLevel& source = file.levels.front();
     levels::SolveResult result;
     for (auto _ : state) {
         result = levels::solve(source.board, levels::SolveLimits{});

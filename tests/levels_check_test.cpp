@@ -147,6 +147,28 @@ TEST(CheckCollection, PlacesOpenWallsAtTheGap) {
               path + ":3:10: level 1: the walls do not enclose the man: he can walk out here\n");
 }
 
+// A file with more faults than a hundred lists the first hundred and counts the others, in a
+// collection and in the game's format alike: 150 unknown characters; a level of 768 tokens that
+// are no integers and the file's one complete level.
+TEST(CheckMany, ListsAHundredFaultsAndCountsTheOthers) {
+    const std::string drawing = scratch_file("many.txt", "#" + std::string(150, 'x') + "\n");
+    const std::string codes =
+        scratch_file("many.in", replace_all(std::string(768, 'w'), "w", "w "));
+    for (const std::string& path : {drawing, codes}) {
+        SCOPED_TRACE(path);
+        const ToolRun run = run_tool({"check", path});
+        EXPECT_EQ(run.status, 1);
+        std::vector<std::string> lines;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);) {
+            lines.push_back(line);
+        }
+        ASSERT_EQ(lines.size(), 101u);
+        EXPECT_EQ(lines.back(),
+                  path + ": and " + (path == drawing ? "50" : "669") + " more errors");
+    }
+}
+
 // A collection is checked level by level, '*' and '+' read, its faults at their place in the file.
 TEST(CheckCollection, ReadsBoxesAndMenOnTargetsAndPlacesFaultsInTheFile) {
     const std::string clean = scratch_file("clean.txt", "Title: One\n######\n#+$.*#\n######\n");

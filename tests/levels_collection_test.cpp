@@ -135,9 +135,11 @@ TEST_P(CollectionTest, YieldsItsLevelsOrItsExactMessages) {
     const levels::Collection collection = levels::read_collection_file(path);
 
     std::vector<std::string> errors = collection.errors;
-    ASSERT_EQ(collection.levels.size(), c.levels.size());
+    const std::vector<levels::SourceLevel> levels = all_levels(collection);
+    EXPECT_EQ(collection.count, static_cast<int>(levels.size()));
+    ASSERT_EQ(levels.size(), c.levels.size());
     for (std::size_t i = 0; i < c.levels.size(); ++i) {
-        const levels::SourceLevel& level = collection.levels[i];
+        const levels::SourceLevel& level = levels[i];
         const YieldedLevel& expected = c.levels[i];
         SCOPED_TRACE("level " + std::to_string(i + 1));
         EXPECT_EQ(level.number, static_cast<int>(i) + 1);

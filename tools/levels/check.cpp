@@ -121,43 +121,64 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
     return faults;
 }
 
-// Reports the errors and returns 1, or prints the summaries and returns 0.
-int report(const std::vector<std::string>& errors, const std::vector<std::string>& summaries,
-           std::ostream& out, std::ostream& err) {
-    for (const std::string& error : errors) {
-        err << error << "\n";
+// The faults of a file as check lists them: the first kListedErrors, and the count of the
+// others.
+struct FaultList {
+    std::vector<std::string> listed;
+    long unlisted = 0;
+};
+
+void add_fault(FaultList& faults, std::string fault) {
+    list_error(faults.listed, faults.unlisted, [&] { return std::move(fault); });
+}
+
+// Adds the errors of a list that kept some of them only.
+void add_faults(FaultList& faults, std::vector<std::string>& errors, long unlisted) {
+    for (std::string& error : errors) {
+        add_fault(faults, std::move(error));
     }
-    if (!errors.empty()) {
+    faults.unlisted += unlisted;
+}
+
+bool any(const FaultList& faults) {
+    return !faults.listed.empty() || faults.unlisted > 0;
+}
+
+// Reports the faults and returns 1, or prints the summaries and returns 0.
+int report(const std::string& path, const FaultList& faults, const std::string& summaries,
+           std::ostream& out, std::ostream& err) {
+    if (print_listed(faults.listed, faults.unlisted, path, err)) {
         return 1;
     }
-    for (const std::string& line : summaries) {
-        out << line << "\n";
-    }
+    out << summaries;
     return 0;
 }
 
 // A collection has no count of levels to keep; each level is checked once it reads cleanly. Its
-// messages are moved out of it, and the summaries, printed only when there is no error, are made
+// messages are moved out of it, and the summaries, printed only when there is no fault, are made
 // only until the first.
 int check_collection(Collection collection, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> errors = std::move(collection.errors);
-    std::vector<std::string> summaries;
-    for (SourceLevel& level : collection.levels) {
+    FaultList faults;
+    add_faults(faults, collection.errors, collection.unlisted);
+    std::string summaries;  // one line a level, in one string: a level's line is all check keeps
+    for_each_level(collection, [&](SourceLevel& level) {
         if (!level.errors.empty()) {
-            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
-            continue;
+            add_faults(faults, level.errors, level.unlisted);
+            return true;
         }
         const Census census = census_of(level.board);
         for (const Fault& fault : level_faults(census)) {
-            errors.push_back(fault_message(level, fault));
+            add_fault(faults, fault_message(level, fault));
         }
-        if (errors.empty()) {
+        if (!any(faults)) {
             std::string text;
             append_summary(text, level.board, census);
-            summaries.push_back(level_message(level, level.first_line, level.first_column, text));
+            summaries += level_message(level, level.first_line, level.first_column, text);
+            summaries += '\n';
         }
-    }
-    return report(errors, summaries, out, err);
+        return true;
+    });
+    return report(collection.name, faults, summaries, out, err);
 }
 
 }  // namespace
@@ -199,15 +220,16 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     // Read once, then as what it holds.
     if (is_drawing(text)) {
-        return check_collection(read_collection(path, text), out, err);
+        return check_collection(read_collection(path, std::move(text)), out, err);
     }
     return check_game_file(path, read_game(path, text), out, err);
 }
 
 int check_game_file(const std::string& path, GameFile file, std::ostream& out, std::ostream& err) {
-    // As for a collection: the messages moved out, the summaries made only until the first error.
-    std::vector<std::string> errors = std::move(file.errors);
-    std::vector<std::string> summaries;
+    // As for a collection: the messages moved out, the summaries made only until the first fault.
+    FaultList faults;
+    add_faults(faults, file.errors, file.unlisted);
+    std::string summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
         if (!file.readable[i]) {
@@ -215,19 +237,20 @@ int check_game_file(const std::string& path, GameFile file, std::ostream& out, s
         }
         const Census census = census_of(file.levels[i]);
         for (const Fault& fault : level_faults(census)) {
-            errors.push_back(fault_line(path, level, fault));
+            add_fault(faults, fault_line(path, level, fault));
         }
-        if (errors.empty()) {
+        if (!any(faults)) {
             std::string line = level_prefix(path, level);
             line += ": ";
             append_summary(line, file.levels[i], census);
-            summaries.push_back(std::move(line));
+            summaries += line;
+            summaries += '\n';
         }
     }
-    for (const std::string& fault : file_faults(path, file)) {
-        errors.push_back(fault);
+    for (std::string& fault : file_faults(path, file)) {
+        add_fault(faults, std::move(fault));
     }
-    if (report(errors, summaries, out, err) != 0) {
+    if (report(path, faults, summaries, out, err) != 0) {
         return 1;
     }
     if (file.levels.size() > static_cast<std::size_t>(kLevelCount)) {

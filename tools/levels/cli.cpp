@@ -297,14 +297,6 @@ int run_subcommand(const Subcommand& command, const std::vector<std::string>& ar
     return command.run(call, out, err);
 }
 
-// Prints the errors of an input, one a line; true when there are any.
-bool print_errors(const std::vector<std::string>& errors, std::ostream& err) {
-    for (const std::string& error : errors) {
-        err << error << "\n";
-    }
-    return !errors.empty();
-}
-
 // A level named on the command line: its file, its number and its board, or the errors that
 // keep it from being read; drawn when it comes from a collection, not a game level file.
 struct NamedLevel {
@@ -313,15 +305,16 @@ struct NamedLevel {
 };
 
 // The level of a collection named by its number, or by nothing when it holds one level.
-NamedLevel collection_level(const std::vector<std::string>& operands, const std::string& text) {
+NamedLevel collection_level(const std::vector<std::string>& operands, std::string text) {
     const std::string& path = operands[0];
-    const Collection collection = read_collection(path, text);
-    const long count = static_cast<long>(collection.levels.size());
+    const Collection collection = read_collection(path, std::move(text));
+    const long count = collection.count;
     long number = 1;
     NamedLevel named;
     std::vector<std::string>& errors = named.level.errors;
     if (!collection.errors.empty()) {
         errors = collection.errors;
+        named.level.unlisted = collection.unlisted;
     } else if (operands.size() == 1 && count != 1) {
         errors.push_back(path + ": " + counted(count, "level") +
                          ": name one by its number, from 1");
@@ -329,7 +322,7 @@ NamedLevel collection_level(const std::vector<std::string>& operands, const std:
         errors.push_back(path + ": no level " + operands[1] + ", the file has " +
                          counted(count, "level"));
     } else {
-        named.level = collection.levels[number - 1];
+        named.level = level_at(collection, static_cast<int>(number));
     }
     return named;
 }
@@ -371,7 +364,8 @@ NamedLevel named_level(const std::vector<std::string>& operands) {
         named.level.errors.push_back(error);
         return named;
     }
-    return is_drawing(text) ? collection_level(operands, text) : game_file_level(operands, text);
+    return is_drawing(text) ? collection_level(operands, std::move(text))
+                            : game_file_level(operands, text);
 }
 
 // The faults that check finds in the level and that keep it from being solved, worded and
@@ -429,11 +423,12 @@ int run_check(const Invocation& call, std::ostream& out, std::ostream& err) {
 
 int run_solve(const Invocation& call, std::ostream& out, std::ostream& err) {
     const NamedLevel named = named_level(call.operands);
-    if (print_errors(named.level.errors, err)) {
+    const std::string& path = call.operands[0];
+    if (print_listed(named.level.errors, named.level.unlisted, path, err)) {
         return 1;
     }
     const Census census = census_of(named.level.board);
-    if (print_errors(unsolvable_faults(named, census), err)) {
+    if (print_listed(unsolvable_faults(named, census), 0, path, err)) {
         return 1;
     }
     const SolveLimits& limits = call.settings.request.limits;
@@ -449,7 +444,7 @@ int run_generate(const Invocation& call, std::ostream& out, std::ostream& err) {
             room.errors.push_back(call.operands[0] + ": " + fault);
         }
     }
-    if (print_errors(room.errors, err)) {
+    if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
         return 1;
     }
     const Generated made = generate(room.board, request);

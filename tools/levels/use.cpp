@@ -30,7 +30,8 @@ std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
         return level.errors.front();
     }
     std::vector<std::string> refused;
-    add_unstorable_cells(level, refused);
+    long unlisted = 0;
+    add_unstorable_cells(level, refused, unlisted);
     if (!refused.empty()) {
         return refused.front();
     }
@@ -93,16 +94,18 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
     std::vector<SourceLevel> chosen;
     // Room for as many as it takes, so that no level is copied twice.
     chosen.reserve(static_cast<std::size_t>(kLevelCount));
-    for (std::size_t i = static_cast<std::size_t>(from - 1);
-         i < collection.levels.size() && chosen.size() < static_cast<std::size_t>(kLevelCount);
-         ++i) {
-        const std::string reason = unusable(collection.levels[i], limits);
+    for_each_level(collection, [&](SourceLevel& level) {
+        if (level.number < from) {
+            return true;
+        }
+        const std::string reason = unusable(level, limits);
         if (reason.empty()) {
-            chosen.push_back(collection.levels[i]);
+            chosen.push_back(std::move(level));
         } else {
             err << reason << "; skipped\n";
         }
-    }
+        return chosen.size() < static_cast<std::size_t>(kLevelCount);
+    });
     return chosen;
 }
 
@@ -122,7 +125,11 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     }
     const Collection collection = read_collection_file(path);
     if (!collection.errors.empty()) {
-        return use_failed(collection.errors, target, err);
+        std::vector<std::string> errors = collection.errors;
+        if (collection.unlisted > 0) {
+            errors.push_back(unlisted_line(path, collection.unlisted));
+        }
+        return use_failed(errors, target, err);
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
