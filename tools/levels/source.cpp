@@ -307,32 +307,27 @@ void check_extent(const std::string& text, const Block& block, const Extent& ext
                   SourceLevel& level) {
     const int width = extent.last_col - extent.first_col + 1;
     const int height = extent.last_row - extent.first_row + 1;
-    bool wide = false;
-    bool tall = false;
-    std::string wide_error;
-    std::string tall_error;
+    if (width <= kCols && height <= kRows) {
+        return;
+    }
+    std::string wide;
+    std::string tall;
     for_each_row(text, block, [&](int row, std::string_view line) {
-        scan_row(
-            line,
-            [&](int col, const Contents&) {
-                if (!wide && col - extent.first_col >= kCols) {
-                    wide = true;
-                    wide_error =
-                        level_message(level, block.first_line + row, col + 1,
-                                      std::to_string(width) + " columns wide, the board has " +
-                                          std::to_string(kCols));
-                }
-                if (!tall && row - extent.first_row >= kRows) {
-                    tall = true;
-                    tall_error =
-                        level_message(level, block.first_line + row, col + 1,
-                                      std::to_string(height) + " rows tall, the board has " +
-                                          std::to_string(kRows));
-                }
-            },
-            [](int, char) {});
+        const auto cell = [&](int col, const Contents&) {
+            if (wide.empty() && col - extent.first_col >= kCols) {
+                wide = level_message(level, block.first_line + row, col + 1,
+                                     std::to_string(width) + " columns wide, the board has " +
+                                         std::to_string(kCols));
+            }
+            if (tall.empty() && row - extent.first_row >= kRows) {
+                tall = level_message(
+                    level, block.first_line + row, col + 1,
+                    std::to_string(height) + " rows tall, the board has " + std::to_string(kRows));
+            }
+        };
+        scan_row(line, cell, [](int, char) {});
     });
-    for (std::string* error : {&wide_error, &tall_error}) {
+    for (std::string* error : {&wide, &tall}) {
         if (!error->empty()) {
             list_error(level.errors, level.unlisted, [&] { return std::move(*error); });
         }
