@@ -233,6 +233,7 @@ TEST(GenerateFaults, RoomsThatCannotBeUsed) {
          "a room holds walls, floor and targets only: the generator places boxes and man"},
         {"#####\n#   #\n#####\n", {}, "the room has no targets"},
         {"#####\n#. .#\n#####\n", {"--boxes", "3"}, "the room has 2 targets, fewer than 3 boxes"},
+        {"#####\n#  .#\n#####\n", {"--boxes", "2"}, "the room has 1 target, fewer than 2 boxes"},
         {"#####\n#  .\n#####\n", {}, "the target at row 11, column 16 is not enclosed by walls"},
     };
     for (const FaultCase& c : cases) {
