@@ -226,9 +226,10 @@ void find_tabs(std::string_view line, OnTab on_tab) {
 }
 
 // Reads the lines from the cursor on that draw nothing, up to the next drawing or the end, into
-// the titles: a Title: line names the block when it is still untitled (with block null, or
-// where titles stand before their drawings, it waits for the next), other text waits for the
-// next unless a Title: line does. The cursor stops at the drawing; tabs go to on_tab(line, col).
+// the titles: a Title: line names the block given when it is still untitled, and waits for the
+// next block otherwise (or with no block given, as where titles stand before their drawings);
+// other text waits for the next block too, unless a Title: line does there. The cursor stops at
+// the drawing; tabs go to on_tab(line, column).
 template <typename OnTab>
 void read_between(const std::string& text, bool before, Cursor& cursor, Block* block,
                   OnTab on_tab) {
@@ -240,7 +241,7 @@ void read_between(const std::string& text, bool before, Cursor& cursor, Block* b
             return;
         }
         find_tabs(line, [&](int column) { on_tab(cursor.line, column); });
-        if (kind == LineKind::kTitle && block != nullptr && !before && !block->titled) {
+        if (kind == LineKind::kTitle && block != nullptr && !block->titled) {
             block->title = title_of(line);
             block->titled = true;
         } else if (kind == LineKind::kTitle) {
