@@ -1,10 +1,70 @@
-// Measures the solver on each shipped level: the time to find the fewest pushes.
+// Measures the solver on each shipped level, the time to find the fewest pushes, and the memory
+// the level tool takes to read a large collection, as a multiple of its size.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli.h"
 #include "solver.h"
 #include "source.h"
+
+namespace {
+
+// The bytes allocated and not yet freed, and the most of them at once since the last look.
+std::size_t live_bytes = 0;
+std::size_t peak_bytes = 0;
+
+// Every allocation carries its size in front of it, so that its release can count it off.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* allocate(std::size_t size) {
+    void* block = std::malloc(size + kHeader);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *static_cast<std::size_t*>(block) = size;
+    live_bytes += size;
+    peak_bytes = std::max(peak_bytes, live_bytes);
+    return static_cast<char*>(block) + kHeader;
+}
+
+void release(void* data) {
+    if (data != nullptr) {
+        void* block = static_cast<char*>(data) - kHeader;
+        live_bytes -= *static_cast<std::size_t*>(block);
+        std::free(block);
+    }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* data) noexcept {
+    release(data);
+}
+void operator delete[](void* data) noexcept {
+    release(data);
+}
+void operator delete(void* data, std::size_t) noexcept {
+    release(data);
+}
+void operator delete[](void* data, std::size_t) noexcept {
+    release(data);
+}
 
 namespace {
 
@@ -15,11 +75,12 @@ void solve_shipped_level(benchmark::State& state) {
     const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
     const levels::Collection file =
         levels::read_collection_file(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
-    if (file.levels.size() != 1 || !file.levels.front().errors.empty()) {
+    const levels::SourceLevel source =
+        file.count == 1 ? levels::level_at(file, 1) : levels::SourceLevel{};
+    if (file.count != 1 || !source.errors.empty()) {
         state.SkipWithError("the level cannot be read");
         return;
     }
-    const levels::SourceLevel& source = file.levels.front();
     levels::SolveResult result;
     for (auto _ : state) {
         result = levels::solve(source.board, levels::SolveLimits{});
@@ -35,6 +96,64 @@ void solve_shipped_level(benchmark::State& state) {
 }
 
 BENCHMARK(solve_shipped_level)->DenseRange(1, kShipped)->Unit(benchmark::kMillisecond);
+
+// The shipped levels, each with a title after it, over and over until the text holds at least
+// `size` bytes.
+std::string large_collection(std::size_t size) {
+    std::string levels;
+    for (int level = 1; level <= kShipped; ++level) {
+        const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+        std::ifstream in(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
+        std::ostringstream text;
+        text << in.rdbuf();
+        levels += text.str() + "Title: Level " + number + "\n\n";
+    }
+    std::string text;
+    while (text.size() < size) {
+        text += levels;
+    }
+    return text;
+}
+
+// The subcommands measured on the large collection, FILE standing for its path.
+const std::vector<std::vector<std::string>> kReadingCommands = {
+    {"check", "FILE"},
+    {"solve", "FILE", "5"},
+    {"use", "FILE", "--from", "1000"},
+};
+
+// The most heap memory one subcommand holds at once while it reads a collection of 10 MB, as a
+// multiple of the file's size (the file's text itself is one).
+void read_large_collection(benchmark::State& state) {
+    const std::string text = large_collection(std::size_t{10} << 20);
+    const std::string path = "/tmp/levels_bench_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << text;
+    std::vector<std::string> args = kReadingCommands[static_cast<std::size_t>(state.range(0))];
+    std::replace(args.begin(), args.end(), std::string("FILE"), path);
+    // Use writes below a data folder of the benchmark's own.
+    const std::string data = path + ".data";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    std::size_t most = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::size_t before = live_bytes;
+        peak_bytes = live_bytes;
+        benchmark::DoNotOptimize(levels::run_levels(args, out, err));
+        most = std::max(most, peak_bytes - before);
+    }
+    std::remove(path.c_str());
+    std::filesystem::remove_all(data);
+    state.SetLabel(args[0]);
+    state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+    state.counters["peak_MB"] = static_cast<double>(most) / 1e6;
+    state.counters["factor"] = static_cast<double>(most) / static_cast<double>(text.size());
+}
+
+BENCHMARK(read_large_collection)
+    ->DenseRange(0, static_cast<int>(kReadingCommands.size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

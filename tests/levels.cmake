@@ -2,6 +2,7 @@
 # and of the shipped levels and their solutions.
 add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_cli_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_collection_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_convert_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_manual_test.cpp

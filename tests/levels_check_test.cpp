@@ -69,8 +69,8 @@ const CheckCase kCheckCases[] = {
     {"two_men", [](Tokens& t) { t[4][12][16] = "4"; },
      "FILE: level 5, row 12, column 16: another man: a level has exactly one\n"},
     {"open_walls", [](Tokens& t) { t[5][13][15] = "0"; },
-     "FILE: level 6, row 0, column 0: the walls do not enclose the man: he can reach the "
-     "board's edge here\n"},
+     "FILE: level 6, row 13, column 15: the walls do not enclose the man: he can walk out "
+     "here\n"},
     {"more_boxes_than_targets", [](Tokens& t) { t[6][11][16] = "2"; },
      "FILE: level 7: more boxes (2) than targets (1): it can never be won\n"},
     {"dead_box",
@@ -131,6 +131,42 @@ TEST(CheckUnreadable, AFolderIsRefusedNotReadAsEmpty) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, folder + ": cannot read: Is a directory\n");
+}
+
+// The enclosure fault names the gap the man walks out through, the nearest to him of two.
+TEST(CheckCollection, PlacesOpenWallsAtTheGap) {
+    const std::string path = scratch_file("gap.txt",
+                                          "##########\n"
+                                          "#   @    #\n"
+                                          "#         \n"
+                                          "#        #\n"
+                                          "######## #\n");
+    const ToolRun run = run_tool({"check", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              path + ":3:10: level 1: the walls do not enclose the man: he can walk out here\n");
+}
+
+// A file with more faults than a hundred lists the first hundred and counts the others, in a
+// collection and in the game's format alike: 150 unknown characters; a level of 768 tokens that
+// are no integers and the file's one complete level.
+TEST(CheckMany, ListsAHundredFaultsAndCountsTheOthers) {
+    const std::string drawing = scratch_file("many.txt", "#" + std::string(150, 'x') + "\n");
+    const std::string codes =
+        scratch_file("many.in", replace_all(std::string(768, 'w'), "w", "w "));
+    for (const std::string& path : {drawing, codes}) {
+        SCOPED_TRACE(path);
+        const ToolRun run = run_tool({"check", path});
+        EXPECT_EQ(run.status, 1);
+        std::vector<std::string> lines;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);) {
+            lines.push_back(line);
+        }
+        ASSERT_EQ(lines.size(), 101u);
+        EXPECT_EQ(lines.back(),
+                  path + ": and " + (path == drawing ? "50" : "669") + " more errors");
+    }
 }
 
 // A collection is checked level by level, '*' and '+' read, its faults at their place in the file.

@@ -73,6 +73,27 @@ const CollectionCase kCollectionCases[] = {
      {{"Odd", 1, 1, {}}},
      {"FILE:2:3: level 1 \"Odd\": unknown character 'x'",
       "FILE:3:2: level 1 \"Odd\": unknown character (byte 0x09)"}},
+    {"titles_before_their_drawings",
+     "Title: First\n#####\n#@$.#\n#####\n\nTitle: Second\nthe second level\n#####\n#.$@#\n"
+     "#####\n",
+     {{"First", 2, 1, kRoom}, {"Second", 8, 1, kMirror}},
+     {}},
+    {"titles_after_their_drawings",
+     "#####\n#@$.#\n#####\nTitle: First\n\n#####\n#.$@#\n#####\nTitle: Second\n",
+     {{"First", 1, 1, kRoom}, {"Second", 6, 1, kMirror}},
+     {}},
+    {"a_tab_starts_a_row_of_a_middle_level",
+     "#####\n#@$.#\n#####\n\n#####\n\t#@$.#\n#####\n\n#####\n#.$@#\n#####\n",
+     {{"", 1, 1, kRoom}, {"", 5, 1, {}}, {"", 9, 1, kMirror}},
+     {"FILE:6:1: level 2: unknown character (byte 0x09)"}},
+    {"a_tab_starts_the_last_row",
+     "#####\n#@$.#\n\t#####\n",
+     {{"", 1, 1, {}}},
+     {"FILE:3:1: level 1: unknown character (byte 0x09)"}},
+    {"tabs_in_lines_that_draw_nothing",
+     "Title:\tOne\n#####\n#@$.#\n#####\n \t\n#####\n#.$@#\n#####\n",
+     {{"One", 2, 1, kRoom}, {"", 6, 1, kMirror}},
+     {"FILE:1:7: unknown character (byte 0x09)", "FILE:5:2: unknown character (byte 0x09)"}},
     {"a_level_too_wide",
      "#####\n#@$.#\n#####\nTitle: Fine\n\n#################################\n#@$.#\nTitle: Wide\n",
      {{"Fine", 1, 1, kRoom}, {"Wide", 6, 1, {}}},
@@ -114,9 +135,11 @@ TEST_P(CollectionTest, YieldsItsLevelsOrItsExactMessages) {
     const levels::Collection collection = levels::read_collection_file(path);
 
     std::vector<std::string> errors = collection.errors;
-    ASSERT_EQ(collection.levels.size(), c.levels.size());
+    const std::vector<levels::SourceLevel> levels = all_levels(collection);
+    EXPECT_EQ(collection.count, static_cast<int>(levels.size()));
+    ASSERT_EQ(levels.size(), c.levels.size());
     for (std::size_t i = 0; i < c.levels.size(); ++i) {
-        const levels::SourceLevel& level = collection.levels[i];
+        const levels::SourceLevel& level = levels[i];
         const YieldedLevel& expected = c.levels[i];
         SCOPED_TRACE("level " + std::to_string(i + 1));
         EXPECT_EQ(level.number, static_cast<int>(i) + 1);

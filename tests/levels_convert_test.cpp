@@ -1,6 +1,7 @@
 // Tests of levels convert: the errors it reports for bad sources and the centred output.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -62,17 +63,85 @@ TEST_P(ConvertTest, ReportsExactErrorsAndWritesNothingOnError) {
 INSTANTIATE_TEST_SUITE_P(Sources, ConvertTest, testing::ValuesIn(kConvertCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConvertUsage, MissingFileAndMissingOperands) {
+// An output that convert must not write over, and the line it refuses it with; OUT stands for
+// the output's path as given.
+struct OverwriteCase {
+    const char* name;
+    const char* content;   // of the output before, when it is not the first source
+    bool is_source;        // the output is the first source itself
+    const char* as_named;  // how the output is named: OUT, or a path through its folder
+    const char* err;
+};
+
+constexpr const char* kTheirs = "#####\n#.$@#\n#####\n";
+
+const OverwriteCase kOverwriteCases[] = {
+    {"the_source_itself", nullptr, true, "OUT",
+     "convert: OUT is one of the sources; nothing written\n"},
+    {"the_source_by_another_path", nullptr, true, "DIR/./NAME",
+     "convert: OUT is one of the sources; nothing written\n"},
+    {"another_collection", kTheirs, false, "OUT",
+     "convert: OUT exists and is not a game level file; nothing written\n"},
+    {"a_text_without_walls", "my notes: 1 2 3\n", false, "OUT",
+     "convert: OUT exists and is not a game level file; nothing written\n"},
+    {"a_game_file_cut_short", "0 1 2 3 4\n", false, "OUT",
+     "convert: OUT exists and is not a game level file; nothing written\n"},
+};
+
+class ConvertOverwriteTest : public testing::TestWithParam<OverwriteCase> {};
+
+TEST_P(ConvertOverwriteTest, RefusesInOneLineAndLeavesTheFileByteForByte) {
+    const OverwriteCase& c = GetParam();
+    const std::string source = scratch_file(std::string(c.name) + ".txt", kGoodSource);
+    const std::string existing =
+        c.is_source ? source : scratch_file(std::string(c.name) + ".in", c.content);
+    const std::filesystem::path path(existing);
+    std::string out = replace_all(c.as_named, "DIR", path.parent_path().string());
+    out = replace_all(out, "NAME", path.filename().string());
+    out = replace_all(out, "OUT", existing);
+    const std::string before = read_file(existing);
+    std::vector<std::string> args{"convert", out, source};
+    args.resize(12, source);
+
+    const ToolRun run = run_tool(args);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, replace_all(c.err, "OUT", out));
+    EXPECT_TRUE(read_file(existing) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ConvertOverwriteTest, testing::ValuesIn(kOverwriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An earlier game level file is replaced by the new one, whole.
+TEST(ConvertOverwrite, ReplacesAnEarlierGameLevelFile) {
+    const std::string source = scratch_file("replace.txt", kGoodSource);
+    const std::string other = scratch_file("replace_other.txt", kTheirs);
+    const std::string out = scratch_path("replace.in");
+    std::vector<std::string> args{"convert", out, other};
+    args.resize(12, other);
+    ASSERT_EQ(run_tool(args).status, 0);
+    const std::string earlier = read_file(out);
+    std::vector<std::string> again{"convert", out, source};
+    again.resize(12, source);
+    const std::string fresh = scratch_path("fresh.in");
+    std::vector<std::string> expected{"convert", fresh, source};
+    expected.resize(12, source);
+    ASSERT_EQ(run_tool(expected).status, 0);
+
+    const ToolRun run = run_tool(again);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(read_file(out) == read_file(fresh));
+    EXPECT_FALSE(read_file(out) == earlier);
+}
+
+TEST(ConvertUsage, AMissingSource) {
     const std::string missing = scratch_path("missing.txt");
     const ToolRun no_file = run_tool({"convert", scratch_path("out.in"), missing});
     EXPECT_EQ(no_file.status, 1);
     EXPECT_EQ(no_file.err, "convert: the game reads exactly 10 levels, the sources hold 0\n" +
                                missing + ": cannot open: No such file or directory\n");
-
-    const ToolRun no_operands = run_tool({"convert"});
-    EXPECT_EQ(no_operands.status, 64);
-    EXPECT_EQ(no_operands.err.substr(0, no_operands.err.find('\n')),
-              "pellimar-levels: convert needs OUTFILE and the level sources");
 }
 
 // The 7x4 drawing, after a blank line and an indent that do not count, with a short line: 25

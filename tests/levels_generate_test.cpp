@@ -234,6 +234,7 @@ TEST(GenerateFaults, RoomsThatCannotBeUsed) {
          "a room holds walls, floor and targets only: the generator places boxes and man"},
         {"#####\n#   #\n#####\n", {}, "the room has no targets"},
         {"#####\n#. .#\n#####\n", {"--boxes", "3"}, "the room has 2 targets, fewer than 3 boxes"},
+        {"#####\n#  .#\n#####\n", {"--boxes", "2"}, "the room has 1 target, fewer than 2 boxes"},
         {"#####\n#  .\n#####\n", {}, "the target at row 11, column 16 is not enclosed by walls"},
     };
     for (const FaultCase& c : cases) {
@@ -251,10 +252,19 @@ TEST(GenerateFaults, RoomsThatCannotBeUsed) {
     EXPECT_EQ(dead.status, 2);
     EXPECT_EQ(dead.err,
               "generate: no start in the room keeps every box and the man off the targets\n");
-    const ToolRun no_room = run_tool({"generate", "--boxes", "2"});
-    EXPECT_EQ(no_room.status, 64);
-    EXPECT_EQ(no_room.err.substr(0, no_room.err.find('\n')),
-              "pellimar-levels: generate needs exactly one room");
+}
+
+// A file of several rooms: generate names the one to use by its number, as solve does.
+TEST(GenerateInput, ARoomOfAFileOfRoomsByItsNumber) {
+    const std::string path =
+        scratch_file("rooms.txt", std::string(kRooms[2].room) + "\n" + kRooms[0].room);
+    const ToolRun unnamed = run_tool({"generate", path});
+    EXPECT_EQ(unnamed.status, 1);
+    EXPECT_EQ(unnamed.err, path + ": 2 levels: name one by its number, from 1\n");
+    const ToolRun named = run_tool({"generate", path, "2"});
+    const ToolRun alone = run_tool({"generate", scratch_file("first.txt", kRooms[0].room)});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(named.out, alone.out);
 }
 
 }  // namespace

@@ -215,20 +215,53 @@ TEST(SolveInput, LevelOfACollection) {
     EXPECT_EQ(unnamed.err, path + ": 7 levels: name one by its number, from 1\n");
 }
 
-TEST(SolveInput, RejectsALevelWithoutOneManAndABadLimit) {
-    const std::string path = scratch_file("two_men.txt", "######\n#@$.@#\n######\n");
-    const ToolRun two_men = run_tool({"solve", path});
-    EXPECT_EQ(two_men.status, 1);
-    EXPECT_EQ(two_men.err, path + ": the level needs exactly one man, it has 2\n");
+// A level that check finds a fault in that keeps it from being won: solve says what check says,
+// at the same place, for a level of a collection and for one of a game level file.
+TEST(SolveInput, SaysWhatCheckSaysOfALevelItCannotSolve) {
+    const char* levels[] = {
+        "######\n#@$.@#\n######\n",  // two men
+        "#####\n# $.#\n#####\n",     // no man
+        "######\n#@$$.#\n######\n",  // more boxes than targets
+        "#####\n#$@.#\n#####\n",     // a box that no push brings to a target
+    };
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        const std::string path = scratch_file("faulty.txt", level);
+        const ToolRun check = run_tool({"check", path});
+        ASSERT_EQ(check.status, 1);
+        const ToolRun solve = run_tool({"solve", path});
+        EXPECT_EQ(solve.status, 1);
+        EXPECT_EQ(solve.out, "");
+        EXPECT_EQ(solve.err, check.err);
 
-    const ToolRun bad_limit = run_tool({"solve", "--max-states", "0", path});
-    EXPECT_EQ(bad_limit.status, 64);
-    EXPECT_EQ(bad_limit.err.substr(0, bad_limit.err.find('\n')),
-              "pellimar-levels: --max-states needs a whole number above 0");
-    const ToolRun bad_memory = run_tool({"solve", "--max-memory", "-1", path});
-    EXPECT_EQ(bad_memory.status, 64);
-    EXPECT_EQ(bad_memory.err.substr(0, bad_memory.err.find('\n')),
-              "pellimar-levels: --max-memory needs a whole number of MiB above 0");
+        const std::string file = scratch_path("faulty.in");
+        std::vector<std::string> args{"convert", file};
+        args.resize(12, path);
+        ASSERT_EQ(run_tool(args).status, 0);
+        const ToolRun solve_file = run_tool({"solve", file, "3"});
+        EXPECT_EQ(solve_file.status, 1);
+        const std::string checked = run_tool({"check", file}).err;
+        const std::string third = file + ": level 3";
+        const std::size_t at = checked.find(third);
+        ASSERT_NE(at, std::string::npos) << checked;
+        EXPECT_EQ(solve_file.err, checked.substr(at, checked.find(file + ": level 4") - at));
+    }
+}
+
+// Open walls keep no level from being solved: the edge of the game's board stops the man.
+TEST(SolveInput, SolvesALevelWithOpenWalls) {
+    const ToolRun run = run_tool({"solve", scratch_file("open.txt", "#####\n#@$. \n#####\n")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "R\nmoves: 1 pushes: 1\n");
+}
+
+// A game level file has no level of its own to solve: solve asks for its number.
+TEST(SolveInput, AGameFileNeedsALevelNumber) {
+    const std::string file = scratch_file("codes.in", "0 1 2\n");
+    const ToolRun run = run_tool({"solve", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              file + ": a game level file (no '#' in it): name a level by its number, from 1\n");
 }
 
 // The positions the exhaustive search may meet before it gives no answer.

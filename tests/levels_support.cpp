@@ -39,6 +39,15 @@ std::string read_file(const std::string& path) {
     return text.str();
 }
 
+std::vector<levels::SourceLevel> all_levels(const levels::Collection& collection) {
+    std::vector<levels::SourceLevel> levels;
+    levels::for_each_level(collection, [&](levels::SourceLevel& level) {
+        levels.push_back(level);
+        return true;
+    });
+    return levels;
+}
+
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
         text.replace(at, from.size(), to);
@@ -51,12 +60,13 @@ namespace {
 
 levels::SourceLevel only_level_in(const levels::Collection& collection) {
     EXPECT_EQ(collection.errors, std::vector<std::string>{});
-    EXPECT_EQ(collection.levels.size(), 1u);
-    if (collection.levels.empty()) {
+    EXPECT_EQ(collection.count, 1);
+    if (collection.count == 0) {
         return {};
     }
-    EXPECT_EQ(collection.levels.front().errors, std::vector<std::string>{});
-    return collection.levels.front();
+    const levels::SourceLevel level = levels::level_at(collection, 1);
+    EXPECT_EQ(level.errors, std::vector<std::string>{});
+    return level;
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ std::string scratch_file(const std::string& name, const std::string& text);
 // The whole content of a file, or an empty string when it cannot be read.
 std::string read_file(const std::string& path);
 
+// Every level of a collection, read one after the other.
+std::vector<levels::SourceLevel> all_levels(const levels::Collection& collection);
+
 // The text with every occurrence of one string replaced by another.
 std::string replace_all(std::string text, const std::string& from, const std::string& to);
 

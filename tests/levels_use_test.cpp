@@ -103,6 +103,10 @@ class UseTest : public testing::Test {
     void SetUp() override {
         data_ = scratch_path("data");
         fs::remove_all(data_);
+        home_ = scratch_path("home");
+        fs::remove_all(home_);
+        fs::create_directory(home_);
+        setenv("HOME", home_.c_str(), 1);
         setenv("XDG_DATA_HOME", data_.c_str(), 1);
         player_file_ = data_ + "/pellimar/fisiere/nivel.in";
     }
@@ -112,6 +116,12 @@ class UseTest : public testing::Test {
         write_bound = static_cast<std::size_t>(-1);
         unsetenv("XDG_DATA_HOME");
         fs::remove_all(data_);
+        fs::remove_all(home_);
+    }
+
+    // What use says after failing when the player's earlier file stays.
+    std::string stays_in_use() const {
+        return "use: " + player_file_ + " stays in use: the game plays its levels as before\n";
     }
 
     // The player's folder holds only the level file, or nothing: no temporary file is left.
@@ -127,6 +137,7 @@ class UseTest : public testing::Test {
     }
 
     std::string data_;
+    std::string home_;
     std::string player_file_;
 };
 
@@ -191,8 +202,7 @@ const SkipCase kSkipCases[] = {
     {"more_boxes_than_targets", "######\n#@$$.#\n#    #\n######",
      "2:1: level 1 \"L1\": more boxes (2) than targets (1): it can never be won"},
     {"open_walls", "#####\n#@$.\n#####",
-     "2:1: level 1 \"L1\": the walls do not enclose the man: he can reach the board's edge here "
-     "(board row 0, column 0)"},
+     "3:5: level 1 \"L1\": the walls do not enclose the man: he can walk out here"},
     {"unknown_character", "#####\n#@$.#\n##x##", "4:3: level 1 \"L1\": unknown character 'x'"},
     {"unsolvable", "#######\n#     #\n# $$  #\n# $$ @#\n#.... #\n#######",
      "2:1: level 1 \"L1\": it has no solution"},
@@ -228,10 +238,11 @@ TEST_F(UseTest, AFailureLeavesTheEarlierFileAsItWas) {
     const ToolRun too_few = run_tool({"use", path});
     EXPECT_EQ(too_few.status, 1);
     EXPECT_EQ(too_few.out, "");
-    EXPECT_EQ(too_few.err.substr(too_few.err.rfind("use:")),
+    EXPECT_EQ(too_few.err.substr(too_few.err.find("use:")),
               "use: " + path +
                   " has 9 levels the game can play from level 1 on, it needs 10: "
-                  "nothing written\n");
+                  "nothing written\n" +
+                  stays_in_use());
     EXPECT_EQ(read_file(player_file_), earlier);
 
     expect_only_the_level_file(true);
@@ -256,7 +267,7 @@ TEST_F(UseTest, AFailureAtAnyStepOfWritingLeavesTheEarlierFile) {
         calls = 0;
         const ToolRun run = run_tool(later);
         EXPECT_EQ(run.status, 1) << "step " << failing;
-        EXPECT_EQ(run.err, player_file_ + ": cannot write: Input/output error\n")
+        EXPECT_EQ(run.err, player_file_ + ": cannot write: Input/output error\n" + stays_in_use())
             << "step " << failing;
         EXPECT_TRUE(read_file(player_file_) == earlier) << "step " << failing;
         expect_only_the_level_file(true);
@@ -279,6 +290,7 @@ TEST_F(UseTest, ShortWritesStillWriteTheWholeFile) {
 TEST_F(UseTest, NothingWrittenWithoutAnEarlierFile) {
     const ToolRun run = run_tool({"use", scratch_file("c.txt", collection_of(good_levels(9)))});
     EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find("stays in use"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(player_file_));
     expect_only_the_level_file(false);
 
@@ -288,12 +300,13 @@ TEST_F(UseTest, NothingWrittenWithoutAnEarlierFile) {
     EXPECT_FALSE(fs::exists(player_file_));
 }
 
-TEST_F(UseTest, ResetRemovesThePlayersFile) {
+TEST_F(UseTest, ResetRemovesThePlayersFileAndTheFoldersMadeForIt) {
     ASSERT_EQ(run_tool({"use", scratch_file("c.txt", collection_of(good_levels(10)))}).status, 0);
     const ToolRun removed = run_tool({"reset"});
     EXPECT_EQ(removed.status, 0);
     EXPECT_EQ(removed.out, "removed " + player_file_ + ": the game plays its own levels again\n");
-    EXPECT_FALSE(fs::exists(player_file_));
+    EXPECT_FALSE(fs::exists(data_ + "/pellimar")) << "the folders use made, empty, go too";
+    EXPECT_TRUE(fs::exists(data_));
 
     const ToolRun again = run_tool({"reset"});
     EXPECT_EQ(again.status, 0);
@@ -301,27 +314,45 @@ TEST_F(UseTest, ResetRemovesThePlayersFile) {
               "no level file of yours at " + player_file_ + ": the game plays its own levels\n");
 }
 
-// Without XDG_DATA_HOME, or with it empty, the file lies below HOME; without either, nowhere.
+// A folder that holds anything else stays; whatever stands in the file's place but a file is
+// the player's, and stays too.
+TEST_F(UseTest, ResetRemovesOnlyAFileAndOnlyEmptyFolders) {
+    ASSERT_EQ(run_tool({"use", scratch_file("c.txt", collection_of(good_levels(10)))}).status, 0);
+    const std::string other = data_ + "/pellimar/notes.txt";
+    std::ofstream(other) << "mine";
+    ASSERT_EQ(run_tool({"reset"}).status, 0);
+    EXPECT_FALSE(fs::exists(player_file_));
+    EXPECT_FALSE(fs::exists(fs::path(player_file_).parent_path()));
+    EXPECT_EQ(read_file(other), "mine");
+
+    fs::create_directories(player_file_);
+    const ToolRun folder = run_tool({"reset"});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.out, "");
+    EXPECT_EQ(folder.err, player_file_ + ": not a level file; left as it is\n");
+    EXPECT_TRUE(fs::is_directory(player_file_));
+}
+
+// Without XDG_DATA_HOME, with it empty or relative, the file lies below HOME; without either,
+// nowhere.
 TEST_F(UseTest, ThePlayersFileFollowsTheEnvironment) {
-    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
     const std::string path = scratch_file("c.txt", collection_of(good_levels(10)));
-    setenv("HOME", data_.c_str(), 1);
-    for (bool empty : {false, true}) {
-        if (empty) {
-            setenv("XDG_DATA_HOME", "", 1);
-        } else {
+    for (const char* data : {static_cast<const char*>(nullptr), "", "relative/data"}) {
+        if (data == nullptr) {
             unsetenv("XDG_DATA_HOME");
+        } else {
+            setenv("XDG_DATA_HOME", data, 1);
         }
         const ToolRun run = run_tool({"use", path});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(fs::exists(data_ + "/.local/share/pellimar/fisiere/nivel.in"));
-        fs::remove_all(data_ + "/.local");
+        EXPECT_TRUE(fs::exists(home_ + "/.local/share/pellimar/fisiere/nivel.in"));
+        fs::remove_all(home_ + "/.local");
     }
+    EXPECT_FALSE(fs::exists("relative")) << "a relative XDG_DATA_HOME is not used";
     unsetenv("HOME");
     const ToolRun nowhere = run_tool({"use", path});
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_EQ(nowhere.err, "use: neither XDG_DATA_HOME nor HOME is set\n");
-    setenv("HOME", home.c_str(), 1);
 }
 
 }  // namespace

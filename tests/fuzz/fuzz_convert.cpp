@@ -66,19 +66,28 @@ void check_round_trip(const std::vector<levels::SourceLevel>& sources,
     }
 }
 
+// The most refusals convert lists; it counts the others in a last line.
+constexpr std::size_t LISTED = 100;
+
 // What convert must write to err: the count of levels when it is not the game's, then the
-// refusals.
+// refusals, the first LISTED of them and a line with the count of the others.
 std::string expected_errors(const levels::Collection& collection,
-                            const std::vector<std::string>& refused) {
-    const std::size_t count = collection.levels.size();
+                            const std::vector<std::string>& refused, long unlisted) {
+    const std::size_t count = static_cast<std::size_t>(collection.count);
     std::string errors;
     if (count != static_cast<std::size_t>(levels::kLevelCount)) {
         errors += "convert: the game reads exactly " + std::to_string(levels::kLevelCount) +
                   " levels, the sources hold " + std::to_string(count) + "\n";
     }
-    for (const std::string& error : refused) {
-        errors += error;
+    for (std::size_t i = 0; i < refused.size() && i < LISTED; ++i) {
+        errors += refused[i];
         errors += '\n';
+    }
+    const long more =
+        unlisted + static_cast<long>(refused.size() - std::min(refused.size(), LISTED));
+    if (more > 0) {
+        errors += "convert: and " + std::to_string(more) +
+                  (more == 1 ? " more error\n" : " more errors\n");
     }
     return errors;
 }
@@ -91,14 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_file(path, data, size);
     std::remove(out_path.c_str());
     const std::string text(reinterpret_cast<const char*>(data), size);
-    levels::Collection collection = levels::read_collection(path, text);
-    // The errors are moved out of the collection: only its boards are looked at after this.
-    std::vector<std::string> refused = std::move(collection.errors);
-    for (levels::SourceLevel& level : collection.levels) {
-        levels::add_unstorable_cells(level, refused);
-        refused.insert(refused.end(), std::make_move_iterator(level.errors.begin()),
-                       std::make_move_iterator(level.errors.end()));
-    }
+    const levels::Collection collection = levels::read_collection(path, text);
+    // Every refusal the reader kept, and the count of those it did not.
+    std::vector<std::string> refused = collection.errors;
+    long unlisted = collection.unlisted;
+    std::vector<levels::SourceLevel> sources;
+    levels::for_each_level(collection, [&](levels::SourceLevel& level) {
+        std::vector<std::string> cells;
+        long unstorable = 0;
+        levels::add_unstorable_cells(level, cells, unstorable);
+        refused.insert(refused.end(), cells.begin(), cells.end());
+        refused.insert(refused.end(), level.errors.begin(), level.errors.end());
+        unlisted += unstorable + level.unlisted;
+        sources.push_back(level);
+        return true;
+    });
 
     std::ostringstream out;
     std::ostringstream err;
@@ -108,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& error : refused) {
         check_error_place(error, lines, path);
     }
-    const std::string expected = expected_errors(collection, refused);
+    const std::string expected = expected_errors(collection, refused, unlisted);
     if (expected.empty()) {
         if (status != 0 || !err.str().empty()) {
             fail("a clean source was refused: " + err.str());
         }
-        check_round_trip(collection.levels, out_path);
+        check_round_trip(sources, out_path);
     } else if (status != 1 || err.str() != expected || std::ifstream(out_path)) {
         fail("a bad source was not refused with its errors, and nothing written");
     }

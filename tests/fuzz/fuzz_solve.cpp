@@ -43,10 +43,10 @@ void check_solution(const levels::Board& board, const levels::SolveResult& resul
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const levels::Collection collection =
         levels::read_collection("fuzz", std::string(reinterpret_cast<const char*>(data), size));
-    if (collection.levels.empty()) {
+    if (collection.count == 0) {
         return 0;
     }
-    const levels::SourceLevel& level = collection.levels.front();
+    const levels::SourceLevel level = levels::level_at(collection, 1);
     if (!level.errors.empty() || levels::cells_with(level.board, levels::kMan).empty()) {
         return 0;
     }

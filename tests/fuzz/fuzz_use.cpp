@@ -32,9 +32,11 @@ constexpr levels::SolveLimits LIMITS{50, 1.0, 64};
 
 void check_drawn_again(const levels::SourceLevel& level) {
     const levels::Collection again = levels::read_collection(NAME, levels::draw_level(level.board));
-    if (!again.errors.empty() || again.levels.size() != 1 || !again.levels[0].errors.empty() ||
-        again.levels[0].board.code != level.board.code ||
-        again.levels[0].board.target_below != level.board.target_below) {
+    const levels::SourceLevel read =
+        again.count == 1 ? levels::level_at(again, 1) : levels::SourceLevel{};
+    if (!again.errors.empty() || again.count != 1 || !read.errors.empty() ||
+        read.board.code != level.board.code ||
+        read.board.target_below != level.board.target_below) {
         fail(levels::level_name(level) + " does not read back from its drawing");
     }
 }
@@ -64,9 +66,9 @@ void check_choice(const levels::Collection& collection,
                   const std::vector<std::string_view>& messages) {
     std::size_t taken = 0;
     std::size_t said = 0;
-    for (const levels::SourceLevel& level : collection.levels) {
+    levels::for_each_level(collection, [&](const levels::SourceLevel& level) {
         if (taken == static_cast<std::size_t>(levels::kLevelCount)) {
-            break;
+            return false;
         }
         if (taken < chosen.size() && chosen[taken].number == level.number) {
             check_drawn_again(chosen[taken++]);
@@ -75,7 +77,8 @@ void check_choice(const levels::Collection& collection,
         } else {
             fail(levels::level_name(level) + " neither taken nor named");
         }
-    }
+        return true;
+    });
     if (taken != chosen.size() || said != messages.size()) {
         fail("levels chosen or messages given that the collection does not account for");
     }
@@ -88,8 +91,8 @@ void check_written_file(const std::vector<levels::SourceLevel>& chosen) {
     std::ostringstream err;
     const int status = levels::check_game_file(NAME, levels::read_game(NAME, bytes), out, err);
     const std::string count_only = std::string(NAME) + ": " + std::to_string(chosen.size()) +
-                                   " complete levels, the game reads " +
-                                   std::to_string(levels::kLevelCount) + "\n";
+                                   (chosen.size() == 1 ? " complete level" : " complete levels") +
+                                   ", the game reads " + std::to_string(levels::kLevelCount) + "\n";
     const bool all = chosen.size() == static_cast<std::size_t>(levels::kLevelCount);
     if (all ? status != 0 || !err.str().empty() : err.str() != count_only) {
         fail("the file use would write fails check: " + err.str());

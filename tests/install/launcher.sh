@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed launcher and level tool, staged in a temporary DESTDIR, with a stand-in for the
 # game that reports where it runs: the shared data folder without a level file of the player's,
-# the player's folder with one, its links made and mended, paths with spaces, XDG_DATA_HOME unset.
+# the player's folder with one, its links made and mended, paths with spaces, XDG_DATA_HOME unset
+# or relative. Every run sets HOME to a folder of the test's own.
 # Usage: launcher.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 BUILD=$1 WORK=$2
@@ -92,13 +93,21 @@ echo "XDG_DATA_HOME with spaces: the game runs in $XDG/pellimar"
 rm "$XDG/pellimar/images"
 mkdir "$XDG/pellimar/images"
 status=0
-(cd / && XDG_DATA_HOME="$XDG" "$LAUNCHER") >"$WORK/out" 2>&1 || status=$?
+(cd / && XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$LAUNCHER") >"$WORK/out" 2>&1 || status=$?
 ((status == 1)) || fail "with a folder in place of a link the launcher ended with $status"
 [[ $(cat "$WORK/out") == "pellimar: $XDG/pellimar/images: not a link to $DATA/images; move it away" ]] ||
     fail "with a folder in place of a link the launcher said: $(cat "$WORK/out")"
 echo "a folder in place of a link is named, not removed"
 
-env XDG_DATA_HOME="$XDG" "$TOOL" reset >/dev/null || fail "pellimar-levels reset failed"
+env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" reset >/dev/null ||
+    fail "pellimar-levels reset failed"
 expect_game_in "$DATA" XDG_DATA_HOME="$XDG" HOME="$HOME_DIR"
 echo "after reset: the shared data folder again"
+
+# A relative XDG_DATA_HOME is ignored by the tool and the launcher alike: both take HOME's.
+(cd "$WORK" && env XDG_DATA_HOME=relative HOME="$HOME_DIR" "$TOOL" use "$WORK/mine.txt") \
+    >"$WORK/use.out" || fail "pellimar-levels use failed: $(cat "$WORK/use.out")"
+[[ ! -e $WORK/relative ]] || fail "use wrote below the relative XDG_DATA_HOME"
+expect_game_in "$PLAYER" XDG_DATA_HOME=relative HOME="$HOME_DIR"
+echo "a relative XDG_DATA_HOME is ignored: the game runs in $PLAYER"
 echo "PASS: launcher"

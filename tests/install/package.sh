@@ -5,8 +5,9 @@
 set -euo pipefail
 DEB=$1 VISIT=$2 WORK=$3 CASE=$4
 source "$(dirname "$0")/common.sh"
-# No level file of a player's may change what the launcher starts: the player's data is empty.
-export XDG_DATA_HOME="$WORK/player data"
+# No level file of a player's may change what the launcher starts: the player's home and data
+# are empty folders of the test's own.
+export HOME="$WORK/player home" XDG_DATA_HOME="$WORK/player data"
 
 readonly SKIPPED=77 # the status ctest counts as a skipped test
 readonly PACKAGE=pellimar
@@ -153,7 +154,7 @@ install_for_real() {
 }
 
 rm -rf "$WORK"
-mkdir -p "$WORK"
+mkdir -p "$WORK" "$HOME"
 case $CASE in
     contents) contents ;;
     lintian) lint ;;

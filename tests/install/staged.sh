@@ -6,8 +6,9 @@
 set -euo pipefail
 BUILD=$1 VISIT=$2 WORK=$3 FONT=$4 LEVELS=$5
 source "$(dirname "$0")/common.sh"
-# No level file of a player's may change what the launcher starts: the player's data is empty.
-export XDG_DATA_HOME="$WORK/player data"
+# No level file of a player's may change what the launcher starts: the player's home and data
+# are empty folders of the test's own.
+export HOME="$WORK/player home" XDG_DATA_HOME="$WORK/player data"
 
 readonly DATA_DIR=share/games/pellimar # below the prefix
 readonly LAUNCHER=games/pellimar
@@ -107,7 +108,7 @@ expect_missing_data() {
 }
 
 rm -rf "$WORK"
-mkdir -p "$WORK"
+mkdir -p "$WORK" "$HOME"
 stage /usr "$WORK/stage"
 tree_table "$WORK/stage" >"$WORK/files"
 expect_table "$WORK/files" "the staged install"

@@ -14,7 +14,7 @@ namespace {
 constexpr int kWholeLevel = -1;  // the row of a fault that concerns no one cell
 
 Fault cell_fault(int cell, const std::string& message) {
-    return {row_of(cell), col_of(cell), message};
+    return {row_of(cell), col_of(cell), message, true};
 }
 
 bool on_edge(int cell) {
@@ -25,35 +25,64 @@ bool on_edge(int cell) {
 
 void check_men(const CellList& men, std::vector<Fault>& faults) {
     if (men.count == 0) {
-        faults.push_back({kWholeLevel, kWholeLevel, "no man"});
+        faults.push_back({kWholeLevel, kWholeLevel, "no man", true});
     }
     for (int i = 1; i < men.count; ++i) {
         faults.push_back(cell_fault(men.cells[i], "another man: a level has exactly one"));
     }
 }
 
-// Walks from the man over every cell without a wall; an edge cell he can reach would let him
-// step off the board. The game's man is the last one in reading order.
-void check_enclosure(const Walls& walls, int man, std::vector<Fault>& faults) {
-    AreaWalk walk;
-    area_from(walls, neighbours_of_cells(), man, walk);
-    int first_edge = kCells;
-    for (int cell : walk.queue) {
-        if (on_edge(cell)) {
-            first_edge = std::min(first_edge, cell);
+// True for a cell on the edge of the bounds or outside them.
+bool on_or_outside(const Bounds& bounds, int cell) {
+    const int row = row_of(cell);
+    const int col = col_of(cell);
+    return row <= bounds.top || row >= bounds.bottom || col <= bounds.left || col >= bounds.right;
+}
+
+// The smallest rectangle holding every cell that is not floor: walls, men, boxes and targets.
+Bounds census_bounds(const Census& census) {
+    Bounds bounds;
+    const auto take = [&](int cell) {
+        bounds.top = std::min(bounds.top, row_of(cell));
+        bounds.bottom = std::max(bounds.bottom, row_of(cell));
+        bounds.left = std::min(bounds.left, col_of(cell));
+        bounds.right = std::max(bounds.right, col_of(cell));
+    };
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (census.walls[cell]) {
+            take(cell);
         }
     }
-    if (first_edge < kCells) {
-        faults.push_back(cell_fault(
-            first_edge, "the walls do not enclose the man: he can reach the board's edge here"));
+    for (const CellList* list : {&census.men, &census.boxes, &census.targets}) {
+        std::for_each(begin(*list), end(*list), take);
     }
+    return bounds;
+}
+
+// Walks from the man over every cell without a wall; an edge cell he can reach would let him
+// step off the board. The place named is the nearest cell he reaches on the edge of the level's
+// drawing, where he walks out of its walls: the walk meets the cells in order of distance, and
+// no way out of the drawing misses its edge. The game's man is the last one in reading order.
+void check_enclosure(const Census& census, int man, std::vector<Fault>& faults) {
+    AreaWalk walk;
+    area_from(census.walls, neighbours_of_cells(), man, walk);
+    if (std::none_of(begin(walk.queue), end(walk.queue), on_edge)) {
+        return;
+    }
+    const Bounds bounds = census_bounds(census);
+    const int* out = std::find_if(begin(walk.queue), end(walk.queue),
+                                  [&](int cell) { return on_or_outside(bounds, cell); });
+    Fault fault = cell_fault(*out, "the walls do not enclose the man: he can walk out here");
+    fault.blocks_solving = false;
+    faults.push_back(fault);
 }
 
 void check_boxes(const Census& census, std::vector<Fault>& faults) {
     if (census.boxes.count > census.targets.count) {
         faults.push_back({kWholeLevel, kWholeLevel,
                           "more boxes (" + std::to_string(census.boxes.count) + ") than targets (" +
-                              std::to_string(census.targets.count) + "): it can never be won"});
+                              std::to_string(census.targets.count) + "): it can never be won",
+                          true});
     }
     for (int box : census.boxes) {
         if (!census.live[box]) {
@@ -76,13 +105,6 @@ void append_summary(std::string& text, const Board& board, const Census& census)
     text += std::to_string(std::max(0, bounds.bottom - bounds.top + 1));
 }
 
-std::string fault_line(const std::string& path, int level, const Fault& fault) {
-    const std::string prefix = fault.row == kWholeLevel
-                                   ? level_prefix(path, level)
-                                   : cell_prefix(path, level, fault.row, fault.col);
-    return prefix + ": " + fault.message;
-}
-
 // The faults of the file as a whole: a last level cut short, and the number of levels.
 std::vector<std::string> file_faults(const std::string& path, const GameFile& file) {
     std::vector<std::string> faults;
@@ -93,52 +115,80 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
                          " cells");
     }
     if (count < kLevelCount) {
-        faults.push_back(path + ": " + std::to_string(count) + " complete levels, the game reads " +
+        faults.push_back(path + ": " + counted(count, "complete level") + ", the game reads " +
                          std::to_string(kLevelCount));
     }
     return faults;
 }
 
-// Reports the errors and returns 1, or prints the summaries and returns 0.
-int report(const std::vector<std::string>& errors, const std::vector<std::string>& summaries,
-           std::ostream& out, std::ostream& err) {
-    for (const std::string& error : errors) {
-        err << error << "\n";
+// The faults of a file as check lists them: the first kListedErrors, and the count of the
+// others.
+struct FaultList {
+    std::vector<std::string> listed;
+    long unlisted = 0;
+};
+
+void add_fault(FaultList& faults, std::string fault) {
+    list_error(faults.listed, faults.unlisted, [&] { return std::move(fault); });
+}
+
+// Adds the errors of a list that kept some of them only.
+void add_faults(FaultList& faults, std::vector<std::string>& errors, long unlisted) {
+    for (std::string& error : errors) {
+        add_fault(faults, std::move(error));
     }
-    if (!errors.empty()) {
+    faults.unlisted += unlisted;
+}
+
+bool any(const FaultList& faults) {
+    return !faults.listed.empty() || faults.unlisted > 0;
+}
+
+// Reports the faults and returns 1, or prints the summaries and returns 0.
+int report(const std::string& path, const FaultList& faults, const std::string& summaries,
+           std::ostream& out, std::ostream& err) {
+    if (print_listed(faults.listed, faults.unlisted, path, err)) {
         return 1;
     }
-    for (const std::string& line : summaries) {
-        out << line << "\n";
-    }
+    out << summaries;
     return 0;
 }
 
 // A collection has no count of levels to keep; each level is checked once it reads cleanly. Its
-// messages are moved out of it, and the summaries, printed only when there is no error, are made
+// messages are moved out of it, and the summaries, printed only when there is no fault, are made
 // only until the first.
 int check_collection(Collection collection, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> errors = std::move(collection.errors);
-    std::vector<std::string> summaries;
-    for (SourceLevel& level : collection.levels) {
+    FaultList faults;
+    add_faults(faults, collection.errors, collection.unlisted);
+    std::string summaries;  // one line a level, in one string: a level's line is all check keeps
+    for_each_level(collection, [&](SourceLevel& level) {
         if (!level.errors.empty()) {
-            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
-            continue;
+            add_faults(faults, level.errors, level.unlisted);
+            return true;
         }
         const Census census = census_of(level.board);
         for (const Fault& fault : level_faults(census)) {
-            errors.push_back(fault_message(level, fault));
+            add_fault(faults, fault_message(level, fault));
         }
-        if (errors.empty()) {
+        if (!any(faults)) {
             std::string text;
             append_summary(text, level.board, census);
-            summaries.push_back(level_message(level, level.first_line, level.first_column, text));
+            summaries += level_message(level, level.first_line, level.first_column, text);
+            summaries += '\n';
         }
-    }
-    return report(errors, summaries, out, err);
+        return true;
+    });
+    return report(collection.name, faults, summaries, out, err);
 }
 
 }  // namespace
+
+std::string fault_line(const std::string& path, int level, const Fault& fault) {
+    const std::string prefix = fault.row == kWholeLevel
+                                   ? level_prefix(path, level)
+                                   : cell_prefix(path, level, fault.row, fault.col);
+    return prefix + ": " + fault.message;
+}
 
 std::string fault_message(const SourceLevel& level, const Fault& fault) {
     if (fault.row == kWholeLevel) {
@@ -155,7 +205,7 @@ std::vector<Fault> level_faults(const Census& census) {
     std::vector<Fault> faults;
     check_men(census.men, faults);
     if (census.men.count > 0) {
-        check_enclosure(census.walls, last_cell(census.men), faults);
+        check_enclosure(census, last_cell(census.men), faults);
     }
     check_boxes(census, faults);
     return faults;
@@ -170,15 +220,16 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     // Read once, then as what it holds.
     if (is_drawing(text)) {
-        return check_collection(read_collection(path, text), out, err);
+        return check_collection(read_collection(path, std::move(text)), out, err);
     }
     return check_game_file(path, read_game(path, text), out, err);
 }
 
 int check_game_file(const std::string& path, GameFile file, std::ostream& out, std::ostream& err) {
-    // As for a collection: the messages moved out, the summaries made only until the first error.
-    std::vector<std::string> errors = std::move(file.errors);
-    std::vector<std::string> summaries;
+    // As for a collection: the messages moved out, the summaries made only until the first fault.
+    FaultList faults;
+    add_faults(faults, file.errors, file.unlisted);
+    std::string summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
         if (!file.readable[i]) {
@@ -186,19 +237,20 @@ int check_game_file(const std::string& path, GameFile file, std::ostream& out, s
         }
         const Census census = census_of(file.levels[i]);
         for (const Fault& fault : level_faults(census)) {
-            errors.push_back(fault_line(path, level, fault));
+            add_fault(faults, fault_line(path, level, fault));
         }
-        if (errors.empty()) {
+        if (!any(faults)) {
             std::string line = level_prefix(path, level);
             line += ": ";
             append_summary(line, file.levels[i], census);
-            summaries.push_back(std::move(line));
+            summaries += line;
+            summaries += '\n';
         }
     }
-    for (const std::string& fault : file_faults(path, file)) {
-        errors.push_back(fault);
+    for (std::string& fault : file_faults(path, file)) {
+        add_fault(faults, std::move(fault));
     }
-    if (report(errors, summaries, out, err) != 0) {
+    if (report(path, faults, summaries, out, err) != 0) {
         return 1;
     }
     if (file.levels.size() > static_cast<std::size_t>(kLevelCount)) {

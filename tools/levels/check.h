@@ -12,11 +12,14 @@
 
 namespace levels {
 
-// A fault of one level, at a cell (row and column from 0) or, with row -1, of the whole level.
+// A fault of one level, at a cell (row and column from 0) or, with row -1, of the whole level,
+// and whether it keeps the level from being solved (walls open to the board's edge do not: the
+// game's edge stops the man).
 struct Fault {
     int row;
     int col;
     std::string message;
+    bool blocks_solving;
 };
 
 // The faults of one level read from the file: the man, the walls, boxes and targets.
@@ -24,6 +27,9 @@ std::vector<Fault> level_faults(const Board& board);
 
 // The same for a level whose cells are counted already.
 std::vector<Fault> level_faults(const Census& census);
+
+// A fault of a level of a game level file: "FILE: level N[, row R, column C]: message".
+std::string fault_line(const std::string& path, int level, const Fault& fault);
 
 // A fault of a level of a collection, at its place in the file.
 std::string fault_message(const SourceLevel& level, const Fault& fault);

@@ -1,8 +1,10 @@
 // Parses the level tool's command line and runs the chosen subcommand.
 #include "cli.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "analysis.h"
@@ -24,114 +26,20 @@ constexpr long kProgramMegabytes = 16;
 // The tool's name as installed, in its usage and its messages.
 constexpr char kProgram[] = "pellimar-levels";
 
+// The widest line of the usage; a longer form goes on below, indented.
+constexpr std::size_t kUsageWidth = 79;
+
 std::string seconds_text(double seconds) {
     std::ostringstream text;
     text << seconds;
     return text.str();
 }
 
-// The forms of the command line, each after the tool's name.
-constexpr const char* kSynopsis[] = {
-    "convert OUTFILE SOURCE...",
-    "check FILE",
-    "solve [--max-states N] [--max-seconds S]\n"
-    "                       [--max-memory M] FILE [LEVEL]",
-    "generate [--boxes N] [--seed S] [--max-states N] [--max-seconds S]\n"
-    "                       [--max-memory M] ROOM",
-    "use COLLECTION [--from N]",
-    "reset",
-    "--help",
-};
-
-std::string synopsis_text() {
-    std::string text;
-    for (const char* form : kSynopsis) {
-        text += (text.empty() ? "usage: " : "       ") + std::string(kProgram) + " " + form + "\n";
-    }
-    return text;
-}
-
-std::string usage_text() {
-    const SolveLimits defaults;
-    return synopsis_text() +
-           "\n"
-           "A source is a collection: levels drawn in the text notation ('#' wall,\n"
-           "'@' man, '$' box, '.' target, '*' box on a target, '+' man on a target,\n"
-           "space, '-' or '_' floor), separated by lines that draw nothing: blank\n"
-           "lines, titles, 'Title: ...' and 'Author: ...' lines, comments starting\n"
-           "with ';'. Its levels count from 1. Errors read\n"
-           "FILE:LINE:COL: level N \"TITLE\": message.\n"
-           "\n"
-           "convert  writes the game's level file OUTFILE from the levels of the\n"
-           "         sources, ten in all, each centred on the 32x24 board (an odd spare\n"
-           "         column or row goes to the right or the bottom). The game's file has\n"
-           "         one code per cell, so '*' and '+' are refused. Nothing is written\n"
-           "         when there is an error.\n"
-           "check    reads a collection (a file with a '#' in it) or a level file in\n"
-           "         the game's format and reports every fault; in the game's format as\n"
-           "         FILE: level N, row R, column C: message, with rows and columns\n"
-           "         counted from 0 as the game counts them. A clean file prints one\n"
-           "         summary per level.\n"
-           "solve    finds a solution with the fewest pushes for the one level of a\n"
-           "         source, or for level LEVEL (from 1) of a collection or of a game\n"
-           "         level file, and prints it in the move notation (u d l r walk,\n"
-           "         U D L R push) followed by its counts of moves and pushes. It gives\n"
-           "         up after storing N positions, after S seconds, or before its\n"
-           "         tables would hold more than M MiB (defaults: " +
-           std::to_string(defaults.max_states) + " positions,\n" + "         " +
-           seconds_text(defaults.max_seconds) + " seconds, " +
-           std::to_string(defaults.max_megabytes) +
-           " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
-           " MiB.\n"
-           "generate places boxes (as many as ROOM has targets, or N) and the man in ROOM, a\n"
-           "         source of walls, floor and targets only, at the start farthest from solved\n"
-           "         in pushes with no box and not the man on a target, proven by a search of\n"
-           "         every position backwards from the solved ones. Of equally far starts it\n"
-           "         keeps those whose solution turns most often to another box, and the seed\n"
-           "         S (default 0) picks among them. It prints the level, a blank line, its\n"
-           "         solution with the fewest pushes and 'moves: M pushes: P box changes: C'.\n"
-           "         Its limits are solve's.\n"
-           "use      writes the player's level file,\n"
-           "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
-           LEVEL_FILE + ",\n" +
-           "         from the first ten levels of COLLECTION from level N on (default 1)\n"
-           "         that the game can play, skipping and naming the others: '*' or '+',\n"
-           "         too large, faults check finds, or no solution as solve proves\n"
-           "         within " +
-           seconds_text(kUseLimits.max_seconds) +
-           " seconds. It prints which level became which level of the game.\n"
-           "         With fewer than ten it writes nothing. The launcher plays that file.\n"
-           "reset    removes the player's level file: the game plays its shipped levels\n"
-           "         again.\n"
-           "\n"
-           "exit status: 0 success, 1 a fault in the input or fewer than ten levels to\n"
-           "use, 2 no solution (generate: no start fits), 3 the search gave up at its\n"
-           "state, time or memory limit, 64 a malformed command line.\n";
-}
-
-int usage_error(const std::string& message, std::ostream& err) {
-    err << kProgram << ": " << message << "\n" << usage_text();
-    return kExitUsage;
-}
-
-int run_convert(const std::vector<std::string>& args, std::ostream& err) {
-    if (args.size() < 2) {
-        return usage_error("convert needs OUTFILE and the level sources", err);
-    }
-    return convert(args[0], std::vector<std::string>(args.begin() + 1, args.end()), err);
-}
-
-int run_check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 1) {
-        return usage_error("check needs exactly one level file", err);
-    }
-    return check(args[0], out, err);
-}
-
-// The solve subcommand's command line: its limits and its one or two operands.
-struct SolveArgs {
-    SolveLimits limits;
-    std::vector<std::string> operands;
+// What the options of the subcommands set: the searches' request (their limits, the boxes and
+// the seed) and use's first level.
+struct Settings {
+    GenerateRequest request;
+    long from = 1;
 };
 
 // A whole number above 0 written in decimal digits only.
@@ -150,98 +58,334 @@ bool parse_seconds(const std::string& text, double& value) {
     return !text.empty() && *end == '\0' && value > 0;
 }
 
-// Reads the limit option at args[i] and its value, stepping i over the value; true when
-// args[i] is a limit option, with what is wrong with its value in problem.
-bool parse_limit(const std::vector<std::string>& args, std::size_t& i, SolveLimits& limits,
-                 std::string& problem) {
-    const bool has_value = i + 1 < args.size();
-    if (args[i] == "--max-states") {
-        if (!has_value || !parse_count(args[++i], limits.max_states)) {
-            problem = "--max-states needs a whole number above 0";
-        }
-    } else if (args[i] == "--max-memory") {
-        if (!has_value || !parse_count(args[++i], limits.max_megabytes)) {
-            problem = "--max-memory needs a whole number of MiB above 0";
-        }
-    } else if (args[i] == "--max-seconds") {
-        if (!has_value || !parse_seconds(args[++i], limits.max_seconds)) {
-            problem = "--max-seconds needs a number above 0";
-        }
-    } else {
+// A whole number from 0 written in decimal digits only, within 64 bits.
+bool parse_seed(const std::string& text, std::uint64_t& value) {
+    if (text.empty() || text.size() > 19 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         return false;
     }
+    value = std::stoull(text);
     return true;
 }
 
-// Reads the options and operands; returns an empty string or what is wrong with them.
-std::string parse_solve(const std::vector<std::string>& args, SolveArgs& parsed) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string problem;
-        if (!parse_limit(args, i, parsed.limits, problem)) {
-            parsed.operands.push_back(args[i]);
-        } else if (!problem.empty()) {
-            return problem;
+// An option of the subcommands: its name, the value it takes as the usage shows it, what that
+// value must be, and how it is read into the settings (false when it is not that).
+struct Option {
+    const char* name;
+    const char* value;
+    const char* needs;
+    bool (*read)(const std::string& text, Settings& settings);
+};
+
+const Option kOptions[] = {
+    {"--boxes", "N", "a whole number above 0",
+     [](const std::string& text, Settings& settings) {
+         long boxes = 0;
+         const bool read = parse_count(text, boxes);
+         settings.request.boxes = static_cast<int>(boxes);
+         return read;
+     }},
+    {"--seed", "S", "a whole number from 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_seed(text, settings.request.seed);
+     }},
+    {"--max-states", "N", "a whole number above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_count(text, settings.request.limits.max_states);
+     }},
+    {"--max-seconds", "S", "a number above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_seconds(text, settings.request.limits.max_seconds);
+     }},
+    {"--max-memory", "M", "a whole number of MiB above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_count(text, settings.request.limits.max_megabytes);
+     }},
+    {"--from", "N", "a level number from 1",
+     [](const std::string& text, Settings& settings) { return parse_count(text, settings.from); }},
+};
+
+const Option* option_named(const std::string& name) {
+    const auto found = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const Option& option) { return name == option.name; });
+    return found == std::end(kOptions) ? nullptr : found;
+}
+
+// What a subcommand is handed: its settings and its operands.
+struct Invocation {
+    Settings settings;
+    std::vector<std::string> operands;
+};
+
+// A subcommand: its name, the options it takes in the order its usage shows them, its operands as
+// the usage shows them and how many it takes, what it needs when it gets another number, the
+// text of its help, and what runs it.
+struct Subcommand {
+    const char* name;
+    std::vector<const char*> options;
+    const char* operands;
+    std::size_t fewest;
+    std::size_t most;
+    const char* needs;
+    std::string (*help)();
+    int (*run)(const Invocation& call, std::ostream& out, std::ostream& err);
+};
+
+constexpr std::size_t kAny = static_cast<std::size_t>(-1);  // no most operands
+
+const std::vector<Subcommand>& subcommands();
+
+const Subcommand* subcommand_named(const std::string& name) {
+    const std::vector<Subcommand>& all = subcommands();
+    const auto found = std::find_if(
+        all.begin(), all.end(), [&](const Subcommand& command) { return name == command.name; });
+    return found == all.end() ? nullptr : &*found;
+}
+
+// The subcommand's form after the tool's name, its options first, broken before the usage's
+// width and carried on below the first option.
+std::string synopsis(const Subcommand& command, std::size_t indent) {
+    std::vector<std::string> words;
+    for (const char* name : command.options) {
+        words.push_back(std::string("[") + name + " " + option_named(name)->value + "]");
+    }
+    if (command.operands[0] != '\0') {
+        words.emplace_back(command.operands);
+    }
+    std::string text = command.name;
+    std::size_t column = indent + text.size();
+    const std::size_t carry = column + 1;
+    for (const std::string& word : words) {
+        if (column + 1 + word.size() > kUsageWidth) {
+            text += "\n" + std::string(carry, ' ') + word;
+            column = carry + word.size();
+        } else {
+            text += " " + word;
+            column += 1 + word.size();
         }
     }
-    if (parsed.operands.empty() || parsed.operands.size() > 2) {
-        return "solve needs a level source, or a level file and a level number";
+    return text;
+}
+
+// "usage: pellimar-levels FORM", one line for each form, the later ones aligned below it.
+std::string usage_lines(const std::vector<std::string>& forms) {
+    std::string text;
+    for (const std::string& form : forms) {
+        text += (text.empty() ? "usage: " : "       ") + std::string(kProgram) + " " + form + "\n";
+    }
+    return text;
+}
+
+const char kExitStatuses[] =
+    "exit status: 0 success, 1 a fault in the input or fewer than ten levels to\n"
+    "use, 2 no solution (generate: no start fits), 3 the search gave up at its\n"
+    "state, time or memory limit, 64 a malformed command line.\n";
+
+// The width of the column of the subcommands' names in the help.
+constexpr std::size_t kNameColumn = 9;
+
+// The subcommand's part of the help: its name, and its text beside it line by line.
+std::string help_entry(const Subcommand& command) {
+    const std::string text = command.help();
+    std::string entry = command.name;
+    entry.resize(kNameColumn, ' ');
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start) + 1;
+        entry +=
+            (start == 0 ? "" : std::string(kNameColumn, ' ')) + text.substr(start, end - start);
+        start = end;
+    }
+    return entry;
+}
+
+// The column at which a form starts after "usage: pellimar-levels ".
+std::size_t form_column() {
+    return std::string("usage: ").size() + std::string(kProgram).size() + 1;
+}
+
+// The whole help: every form, the notation, what each subcommand does and the exit statuses.
+std::string tool_help() {
+    std::vector<std::string> forms;
+    for (const Subcommand& command : subcommands()) {
+        forms.push_back(synopsis(command, form_column()));
+    }
+    forms.emplace_back("--help");
+    std::string text = usage_lines(forms) +
+                       "\n"
+                       "A source is a collection: levels drawn in the text notation ('#' wall,\n"
+                       "'@' man, '$' box, '.' target, '*' box on a target, '+' man on a target,\n"
+                       "space, '-' or '_' floor), separated by lines that draw nothing: blank\n"
+                       "lines, titles, 'Title: ...' and 'Author: ...' lines, comments starting\n"
+                       "with ';'. Its levels count from 1. Errors read\n"
+                       "FILE:LINE:COL: level N \"TITLE\": message.\n"
+                       "Every subcommand takes -h or --help for its own usage (-h is --help\n"
+                       "here too), and '--' ends its options.\n"
+                       "\n";
+    for (const Subcommand& command : subcommands()) {
+        text += help_entry(command);
+    }
+    return text + "\n" + kExitStatuses;
+}
+
+// The subcommand's own help: its form and its part of the whole help.
+std::string command_help(const Subcommand& command) {
+    return usage_lines({synopsis(command, form_column())}) + "\n" + help_entry(command) + "\n" +
+           kExitStatuses;
+}
+
+// One line naming the fault, and where to read the usage; the malformed command line's status.
+int usage_error(const Subcommand* command, const std::string& fault, std::ostream& err) {
+    const std::string name = command != nullptr ? std::string(" ") + command->name : "";
+    err << kProgram << name << ": " << fault << "; see '" << kProgram << name << " --help'\n";
+    return kExitUsage;
+}
+
+bool is_help(const std::string& arg) {
+    return arg == "-h" || arg == "--help";
+}
+
+// Reads the options and operands of the subcommand into the call; returns what is wrong with
+// them, or an empty string. A help option asks for the subcommand's help instead.
+std::string parse(const Subcommand& command, const std::vector<std::string>& args, Invocation& call,
+                  bool& help) {
+    bool options_end = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool is_option = !options_end && arg.size() > 1 && arg[0] == '-';
+        if (!is_option) {
+            call.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            options_end = true;
+            continue;
+        }
+        if (is_help(arg)) {
+            help = true;
+            return "";
+        }
+        const auto taken = std::find_if(command.options.begin(), command.options.end(),
+                                        [&](const char* name) { return arg == name; });
+        if (taken == command.options.end()) {
+            return "unknown option '" + arg + "'";
+        }
+        const Option& option = *option_named(arg);
+        if (i + 1 == args.size() || !option.read(args[++i], call.settings)) {
+            return arg + " needs " + option.needs;
+        }
+    }
+    const std::size_t count = call.operands.size();
+    if (count < command.fewest || count > command.most) {
+        return command.needs;
     }
     return "";
 }
 
-// The level of a collection named by its number, or by nothing when it holds one level.
-SourceLevel collection_level(const std::vector<std::string>& operands) {
-    const std::string& path = operands[0];
-    const Collection collection = read_collection_file(path);
-    const long count = static_cast<long>(collection.levels.size());
-    long number = 1;
-    SourceLevel level;
-    if (!collection.errors.empty()) {
-        level.errors = collection.errors;
-    } else if (operands.size() == 1 && count != 1) {
-        level.errors.push_back(path + ": " + std::to_string(count) +
-                               " levels: name one by its number, from 1");
-    } else if (operands.size() == 2 && (!parse_count(operands[1], number) || number > count)) {
-        level.errors.push_back(path + ": no level " + operands[1] + ", the file has " +
-                               std::to_string(count) + " levels");
-    } else {
-        level = collection.levels[number - 1];
+// Parses the subcommand's arguments and runs it, or prints its help.
+int run_subcommand(const Subcommand& command, const std::vector<std::string>& args,
+                   std::ostream& out, std::ostream& err) {
+    Invocation call;
+    bool help = false;
+    const std::string fault = parse(command, args, call, help);
+    if (help) {
+        out << command_help(command);
+        return 0;
     }
-    return level;
+    if (!fault.empty()) {
+        return usage_error(&command, fault, err);
+    }
+    return command.run(call, out, err);
+}
+
+// A level named on the command line: its file, its number and its board, or the errors that
+// keep it from being read; drawn when it comes from a collection, not a game level file.
+struct NamedLevel {
+    SourceLevel level;
+    bool drawn = true;
+};
+
+// The level of a collection named by its number, or by nothing when it holds one level.
+NamedLevel collection_level(const std::vector<std::string>& operands, std::string text) {
+    const std::string& path = operands[0];
+    const Collection collection = read_collection(path, std::move(text));
+    const long count = collection.count;
+    long number = 1;
+    NamedLevel named;
+    std::vector<std::string>& errors = named.level.errors;
+    if (!collection.errors.empty()) {
+        errors = collection.errors;
+        named.level.unlisted = collection.unlisted;
+    } else if (operands.size() == 1 && count != 1) {
+        errors.push_back(path + ": " + counted(count, "level") +
+                         ": name one by its number, from 1");
+    } else if (operands.size() == 2 && (!parse_count(operands[1], number) || number > count)) {
+        errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+                         counted(count, "level"));
+    } else {
+        named.level = level_at(collection, static_cast<int>(number));
+    }
+    return named;
 }
 
 // The level of a game level file named by its number.
-SourceLevel game_file_level(const std::string& path, const std::string& operand) {
-    const GameFile file = read_game_file(path);
-    SourceLevel level;
+NamedLevel game_file_level(const std::vector<std::string>& operands, const std::string& text) {
+    const std::string& path = operands[0];
+    const GameFile file = read_game(path, text);
+    const long count = static_cast<long>(file.levels.size());
+    NamedLevel named;
+    named.drawn = false;
+    named.level.file = path;
+    std::vector<std::string>& errors = named.level.errors;
     long number = 0;
-    if (!file.opened) {
-        level.errors = file.errors;
-    } else if (!parse_count(operand, number) || number > static_cast<long>(file.levels.size())) {
-        level.errors.push_back(path + ": no level " + operand + ", the file has " +
-                               std::to_string(file.levels.size()) + " complete levels");
+    if (operands.size() == 1) {
+        errors.push_back(path +
+                         ": a game level file (no '#' in it): name a level by its number, "
+                         "from 1");
+    } else if (!parse_count(operands[1], number) || number > count) {
+        errors.push_back(path + ": no level " + operands[1] + ", the file has " +
+                         counted(count, "complete level"));
     } else if (!file.readable[number - 1]) {
-        level.errors.push_back(level_prefix(path, static_cast<int>(number)) +
-                               ": has cells that cannot be read (see " + kProgram + " check)");
+        errors.push_back(level_prefix(path, static_cast<int>(number)) +
+                         ": has cells that cannot be read (see " + kProgram + " check)");
     } else {
-        level.board = file.levels[number - 1];
+        named.level.number = static_cast<int>(number);
+        named.level.board = file.levels[number - 1];
     }
-    return level;
+    return named;
 }
 
-// The level named by the operands, or the errors that keep it from being read: a lone file is
-// a source, a file and a number a level of a collection or of a game level file.
-SourceLevel solve_input(const std::vector<std::string>& operands) {
-    if (operands.size() == 2 && !holds_drawing(operands[0])) {
-        return game_file_level(operands[0], operands[1]);
+// The level named by the operands: a file and maybe a number, the level of a collection or of
+// a game level file.
+NamedLevel named_level(const std::vector<std::string>& operands) {
+    std::string text;
+    std::string error;
+    if (!read_whole_file(operands[0], text, error)) {
+        NamedLevel named;
+        named.level.errors.push_back(error);
+        return named;
     }
-    return collection_level(operands);
+    return is_drawing(text) ? collection_level(operands, std::move(text))
+                            : game_file_level(operands, text);
+}
+
+// The faults that check finds in the level and that keep it from being solved, worded and
+// placed as check words and places them.
+std::vector<std::string> unsolvable_faults(const NamedLevel& named, const Census& census) {
+    std::vector<std::string> messages;
+    for (const Fault& fault : level_faults(census)) {
+        if (fault.blocks_solving) {
+            messages.push_back(named.drawn
+                                   ? fault_message(named.level, fault)
+                                   : fault_line(named.level.file, named.level.number, fault));
+        }
+    }
+    return messages;
 }
 
 // Says which limit stopped a search of the subcommand after storing some states.
 int report_gave_up(const std::string& command, SolveOutcome outcome, long states,
                    const SolveLimits& limits, std::ostream& err) {
-    err << command << ": gave up after " << states << " states: the ";
+    err << command << ": gave up after " << counted(states, "state") << ": the ";
     if (outcome == SolveOutcome::kStateLimit) {
         err << "state limit (--max-states " << limits.max_states;
     } else if (outcome == SolveOutcome::kTimeLimit) {
@@ -253,7 +397,7 @@ int report_gave_up(const std::string& command, SolveOutcome outcome, long states
     return kExitGaveUp;
 }
 
-int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostream& out,
+int report_outcome(const SolveResult& result, const SolveLimits& limits, std::ostream& out,
                    std::ostream& err) {
     switch (result.outcome) {
         case SolveOutcome::kSolved:
@@ -264,105 +408,52 @@ int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostrea
             out << "no solution\n";
             return kExitNoSolution;
         default:
-            return report_gave_up("solve", result.outcome, result.states, args.limits, err);
+            return report_gave_up("solve", result.outcome, result.states, limits, err);
     }
 }
 
-// Prints the errors of an input, one a line; true when there are any.
-bool print_errors(const std::vector<std::string>& errors, std::ostream& err) {
-    for (const std::string& error : errors) {
-        err << error << "\n";
-    }
-    return !errors.empty();
+int run_convert(const Invocation& call, std::ostream&, std::ostream& err) {
+    return convert(call.operands[0],
+                   std::vector<std::string>(call.operands.begin() + 1, call.operands.end()), err);
 }
 
-int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    SolveArgs parsed;
-    const std::string problem = parse_solve(args, parsed);
-    if (!problem.empty()) {
-        return usage_error(problem, err);
-    }
-    SourceLevel level = solve_input(parsed.operands);
-    const std::size_t men = cells_with(level.board, kMan).size();
-    if (level.errors.empty() && men != 1) {
-        level.errors.push_back(parsed.operands[0] + ": the level needs exactly one man, it has " +
-                               std::to_string(men));
-    }
-    if (print_errors(level.errors, err)) {
+int run_check(const Invocation& call, std::ostream& out, std::ostream& err) {
+    return check(call.operands[0], out, err);
+}
+
+int run_solve(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const NamedLevel named = named_level(call.operands);
+    const std::string& path = call.operands[0];
+    if (print_listed(named.level.errors, named.level.unlisted, path, err)) {
         return 1;
     }
-    return report_outcome(solve(level.board, parsed.limits), parsed, out, err);
+    const Census census = census_of(named.level.board);
+    if (print_listed(unsolvable_faults(named, census), 0, path, err)) {
+        return 1;
+    }
+    const SolveLimits& limits = call.settings.request.limits;
+    return report_outcome(solve(census, limits, true), limits, out, err);
 }
 
-// The generate subcommand's command line: its request and the room.
-struct GenerateArgs {
-    GenerateRequest request;
-    std::string room;
-};
-
-// A whole number from 0 written in decimal digits only, within 64 bits.
-bool parse_seed(const std::string& text, std::uint64_t& value) {
-    if (text.empty() || text.size() > 19 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    value = std::stoull(text);
-    return true;
-}
-
-std::string parse_generate(const std::vector<std::string>& args, GenerateArgs& parsed) {
-    std::vector<std::string> operands;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool has_value = i + 1 < args.size();
-        long boxes = 0;
-        std::string problem;
-        if (parse_limit(args, i, parsed.request.limits, problem)) {
-            if (!problem.empty()) {
-                return problem;
-            }
-        } else if (args[i] == "--boxes") {
-            if (!has_value || !parse_count(args[++i], boxes)) {
-                return "--boxes needs a whole number above 0";
-            }
-            parsed.request.boxes = static_cast<int>(boxes);
-        } else if (args[i] == "--seed") {
-            if (!has_value || !parse_seed(args[++i], parsed.request.seed)) {
-                return "--seed needs a whole number from 0";
-            }
-        } else {
-            operands.push_back(args[i]);
-        }
-    }
-    if (operands.size() != 1) {
-        return "generate needs exactly one room";
-    }
-    parsed.room = operands[0];
-    return "";
-}
-
-int run_generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    GenerateArgs parsed;
-    const std::string problem = parse_generate(args, parsed);
-    if (!problem.empty()) {
-        return usage_error(problem, err);
-    }
-    SourceLevel room = collection_level({parsed.room});
+int run_generate(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const GenerateRequest& request = call.settings.request;
+    SourceLevel room = named_level(call.operands).level;
     if (room.errors.empty()) {
-        const std::string fault = room_fault(room.board, parsed.request.boxes);
+        const std::string fault = room_fault(room.board, request.boxes);
         if (!fault.empty()) {
-            room.errors.push_back(parsed.room + ": " + fault);
+            room.errors.push_back(call.operands[0] + ": " + fault);
         }
     }
-    if (print_errors(room.errors, err)) {
+    if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
         return 1;
     }
-    const Generated made = generate(room.board, parsed.request);
+    const Generated made = generate(room.board, request);
     if (made.outcome == SolveOutcome::kNoSolution) {
         err << "generate: no start in the room keeps every box and the man off the targets\n";
         return kExitNoSolution;
     }
     if (made.outcome != SolveOutcome::kSolved) {
-        return report_gave_up("generate", made.outcome, made.states, parsed.request.limits, err);
+        return report_gave_up("generate", made.outcome, made.states, request.limits, err);
     }
     out << draw_level(made.level) << "\n"
         << made.moves << "\nmoves: " << made.moves.size() << " pushes: " << made.pushes
@@ -370,62 +461,145 @@ int run_generate(const std::vector<std::string>& args, std::ostream& out, std::o
     return 0;
 }
 
-int run_use(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> operands;
-    long from = 1;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--from") {
-            if (i + 1 == args.size() || !parse_count(args[++i], from)) {
-                return usage_error("--from needs a level number from 1", err);
-            }
-        } else {
-            operands.push_back(args[i]);
-        }
-    }
-    if (operands.size() != 1) {
-        return usage_error("use needs exactly one collection", err);
-    }
-    return use(operands[0], from, out, err);
+int run_use(const Invocation& call, std::ostream& out, std::ostream& err) {
+    return use(call.operands[0], call.settings.from, out, err);
 }
 
-int run_reset(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty()) {
-        return usage_error("reset takes no operands", err);
-    }
+int run_reset(const Invocation&, std::ostream& out, std::ostream& err) {
     return reset(out, err);
+}
+
+int run_help(const Invocation& call, std::ostream& out, std::ostream& err) {
+    if (call.operands.empty()) {
+        out << tool_help();
+        return 0;
+    }
+    const Subcommand* command = subcommand_named(call.operands[0]);
+    if (command == nullptr) {
+        return usage_error(subcommand_named("help"), "no subcommand '" + call.operands[0] + "'",
+                           err);
+    }
+    out << command_help(*command);
+    return 0;
+}
+
+std::string convert_help() {
+    return "writes the game's level file OUTFILE from the levels of the\n"
+           "sources, ten in all, each centred on the 32x24 board (an odd spare\n"
+           "column or row goes to the right or the bottom). The game's file has\n"
+           "one code per cell, so '*' and '+' are refused. Nothing is written\n"
+           "when there is an error, nor over a source or an existing file that\n"
+           "is not a game level file.\n";
+}
+
+std::string check_help() {
+    return "reads a collection (a file with a '#' in it) or a level file in\n"
+           "the game's format and reports every fault; in the game's format as\n"
+           "FILE: level N, row R, column C: message, with rows and columns\n"
+           "counted from 0 as the game counts them. A clean file prints one\n"
+           "summary per level.\n";
+}
+
+std::string solve_help() {
+    const SolveLimits defaults;
+    return "finds a solution with the fewest pushes for the one level of a\n"
+           "source, or for level LEVEL (from 1) of a collection or of a game\n"
+           "level file, and prints it in the move notation (u d l r walk,\n"
+           "U D L R push) followed by its counts of moves and pushes. It gives\n"
+           "up after storing N positions, after S seconds, or before its\n"
+           "tables would hold more than M MiB (defaults: " +
+           std::to_string(defaults.max_states) + " positions,\n" +
+           seconds_text(defaults.max_seconds) + " seconds, " +
+           std::to_string(defaults.max_megabytes) +
+           " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
+           " MiB.\n";
+}
+
+std::string generate_help() {
+    return "places boxes (as many as ROOM has targets, or N) and the man in\n"
+           "ROOM, a source of walls, floor and targets only (or its level LEVEL),\n"
+           "at the start farthest from solved in pushes with no box and not the\n"
+           "man on a target, proven by a search of every position backwards from\n"
+           "the solved ones. Of equally far starts it keeps those whose solution\n"
+           "turns most often to another box, and the seed S (default 0) picks\n"
+           "among them. It prints the level, a blank line, its solution with the\n"
+           "fewest pushes and 'moves: M pushes: P box changes: C'. Its limits are\n"
+           "solve's.\n";
+}
+
+std::string use_help() {
+    return "writes the player's level file,\n"
+           "${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
+           std::string(LEVEL_FILE) +
+           ",\n"
+           "from the first ten levels of COLLECTION from level N on (default 1)\n"
+           "that the game can play, skipping and naming the others: '*' or '+',\n"
+           "too large, faults check finds, or no solution as solve proves\n"
+           "within " +
+           seconds_text(kUseLimits.max_seconds) +
+           " seconds. It prints which level became which level of the game.\n"
+           "With fewer than ten it writes nothing. The launcher plays that file.\n";
+}
+
+std::string reset_help() {
+    return "removes the player's level file: the game plays its shipped levels\n"
+           "again.\n";
+}
+
+std::string help_help() {
+    return "prints this help, or the help of SUBCOMMAND.\n";
+}
+
+const std::vector<Subcommand>& subcommands() {
+    static const std::vector<Subcommand> all = {
+        {"convert",
+         {},
+         "OUTFILE SOURCE...",
+         2,
+         kAny,
+         "needs OUTFILE and at least one SOURCE",
+         convert_help,
+         run_convert},
+        {"check", {}, "FILE", 1, 1, "needs exactly one level file", check_help, run_check},
+        {"solve",
+         {"--max-states", "--max-seconds", "--max-memory"},
+         "FILE [LEVEL]",
+         1,
+         2,
+         "needs a level source, or a level file and a level number",
+         solve_help,
+         run_solve},
+        {"generate",
+         {"--boxes", "--seed", "--max-states", "--max-seconds", "--max-memory"},
+         "ROOM [LEVEL]",
+         1,
+         2,
+         "needs a room, or a file of rooms and a level number",
+         generate_help,
+         run_generate},
+        {"use", {"--from"}, "COLLECTION", 1, 1, "needs exactly one collection", use_help, run_use},
+        {"reset", {}, "", 0, 0, "takes no operands", reset_help, run_reset},
+        {"help", {}, "[SUBCOMMAND]", 0, 1, "takes at most one subcommand", help_help, run_help},
+    };
+    return all;
 }
 
 }  // namespace
 
 int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        return usage_error("no subcommand given", err);
+        return usage_error(nullptr, "no subcommand given", err);
     }
-    const std::string& command = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (command == "--help") {
-        out << usage_text();
+    if (is_help(args[0])) {
+        out << tool_help();
         return 0;
     }
-    if (command == "convert") {
-        return run_convert(rest, err);
+    const Subcommand* command = subcommand_named(args[0]);
+    if (command == nullptr) {
+        return usage_error(nullptr, "unknown subcommand '" + args[0] + "'", err);
     }
-    if (command == "check") {
-        return run_check(rest, out, err);
-    }
-    if (command == "solve") {
-        return run_solve(rest, out, err);
-    }
-    if (command == "generate") {
-        return run_generate(rest, out, err);
-    }
-    if (command == "use") {
-        return run_use(rest, out, err);
-    }
-    if (command == "reset") {
-        return run_reset(rest, out, err);
-    }
-    return usage_error("unknown subcommand '" + command + "'", err);
+    return run_subcommand(*command, rest, out, err);
 }
 
 }  // namespace levels

@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <utility>
+
+#include "game_file.h"
 
 namespace levels {
 namespace {
@@ -60,6 +63,39 @@ std::string write_temporary(const std::string& path, const std::string& text,
         return "";
     }
     return name;
+}
+
+// True when the text is a game level file: whole levels of the game's cell codes and nothing
+// else, so that writing new levels over it loses nothing the player drew.
+bool is_game_file(const std::string& path, const std::string& text) {
+    if (is_drawing(text)) {
+        return false;
+    }
+    const GameFile file = read_game(path, text);
+    return file.errors.empty() && file.leftover_cells == 0;
+}
+
+// Why convert must leave the output as it is: it is one of the sources, or a file that exists
+// and is not a game level file; empty when it may be replaced.
+std::string refusal(const std::string& out_path, const std::vector<std::string>& sources) {
+    std::error_code error;
+    for (const std::string& source : sources) {
+        if (std::filesystem::equivalent(out_path, source, error)) {
+            return "convert: " + out_path + " is one of the sources; nothing written";
+        }
+    }
+    if (!std::filesystem::exists(out_path, error)) {
+        return "";
+    }
+    std::string text;
+    std::string reason;
+    if (!read_whole_file(out_path, text, reason)) {
+        return reason + "; nothing written";
+    }
+    if (!is_game_file(out_path, text)) {
+        return "convert: " + out_path + " exists and is not a game level file; nothing written";
+    }
+    return "";
 }
 
 // The characters a code and its separator take at the most: "-32768 ".
@@ -114,36 +150,45 @@ std::vector<std::string> replace_file(const std::string& path, const std::string
 
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err) {
+    const std::string refused = refusal(out_path, sources);
+    if (!refused.empty()) {
+        err << refused << "\n";
+        return 1;
+    }
     std::vector<std::string> errors;
-    // The levels stay in the collections they were read into: a level holds a whole board.
-    std::vector<Collection> collections;
+    long unlisted = 0;
+    const auto add = [&](std::vector<std::string>& more, long more_unlisted) {
+        for (std::string& error : more) {
+            list_error(errors, unlisted, [&] { return std::move(error); });
+        }
+        unlisted += more_unlisted;
+    };
+    // Read one level at a time; the game's file is written as they come, while they are no more
+    // than it holds and none has an error.
+    std::string text;
     std::size_t count = 0;
     for (const std::string& path : sources) {
-        Collection& collection = collections.emplace_back(read_collection_file(path));
-        std::move(collection.errors.begin(), collection.errors.end(), std::back_inserter(errors));
-        for (SourceLevel& level : collection.levels) {
+        Collection collection = read_collection_file(path);
+        add(collection.errors, collection.unlisted);
+        for_each_level(collection, [&](SourceLevel& level) {
             // A level has its own errors or cells its file cannot hold, never both.
-            add_unstorable_cells(level, errors);
-            std::move(level.errors.begin(), level.errors.end(), std::back_inserter(errors));
-        }
-        count += collection.levels.size();
+            add_unstorable_cells(level, level.errors, level.unlisted);
+            add(level.errors, level.unlisted);
+            if (++count <= static_cast<std::size_t>(kLevelCount) && errors.empty() &&
+                unlisted == 0) {
+                text += format_level(level.board);
+            }
+            return true;
+        });
     }
     if (count != static_cast<std::size_t>(kLevelCount)) {
-        errors.insert(errors.begin(), "convert: the game reads exactly " +
-                                          std::to_string(kLevelCount) +
-                                          " levels, the sources hold " + std::to_string(count));
-    }
-    if (errors.empty()) {
-        std::string text;
-        for (const Collection& collection : collections) {
-            text += format_levels(collection.levels);
-        }
+        err << "convert: the game reads exactly " << kLevelCount << " levels, the sources hold "
+            << count << "\n";
+    } else if (errors.empty()) {
         errors = replace_file(out_path, text, nullptr);
     }
-    for (const std::string& error : errors) {
-        err << error << "\n";
-    }
-    return errors.empty() ? 0 : 1;
+    print_listed(errors, unlisted, "convert", err);
+    return count == static_cast<std::size_t>(kLevelCount) && errors.empty() ? 0 : 1;
 }
 
 }  // namespace levels

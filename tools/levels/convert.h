@@ -26,8 +26,10 @@ using FileCheck = std::function<std::vector<std::string>(const std::string& path
 std::vector<std::string> replace_file(const std::string& path, const std::string& text,
                                       const FileCheck& check);
 
-// Reads every level of the sources in the given order and writes the level file to out_path;
-// on any error it reports every one to err, writes nothing and returns 1, otherwise returns 0.
+// Reads every level of the sources in the given order and writes the level file to out_path
+// through a temporary file and a rename; on any error it reports every one to err, writes
+// nothing and returns 1, otherwise returns 0. It never writes over one of its sources, nor over
+// an existing file that is not a game level file: it says so in one line and returns 1.
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err);
 

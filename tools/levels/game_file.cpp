@@ -170,11 +170,13 @@ GameFile read_game(const std::string& name, const std::string& text) {
     Board* board = nullptr;         // the level being read
     int cell = kCells;              // the cell the next code is for: a new level's first at kCells
     std::size_t errors_before = 0;  // the errors of the levels before the one being read
+    long unlisted_before = 0;       // and those of them not kept
     for_each_token(text, [&](const Token& token) {
         if (cell == kCells) {
             board = &file.levels.emplace_back();
             file.readable.push_back(true);
             errors_before = file.errors.size();
+            unlisted_before = file.unlisted;
             cell = 0;
         }
         const Reading reading = read_token(token.text);
@@ -183,8 +185,9 @@ GameFile read_game(const std::string& name, const std::string& text) {
             board->code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
         } else {
             file.readable.back() = false;
-            file.errors.push_back(
-                token_message(name, token, kind, static_cast<int>(file.levels.size()), cell));
+            list_error(file.errors, file.unlisted, [&] {
+                return token_message(name, token, kind, static_cast<int>(file.levels.size()), cell);
+            });
         }
         ++cell;
     });
@@ -194,6 +197,7 @@ GameFile read_game(const std::string& name, const std::string& text) {
         file.levels.pop_back();
         file.readable.pop_back();
         file.errors.resize(errors_before);
+        file.unlisted = unlisted_before;
     }
     return file;
 }

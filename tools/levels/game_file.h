@@ -9,13 +9,15 @@
 namespace levels {
 
 // Whether the file could be opened, its complete levels, whether each was read without a bad token,
-// the cells of a last incomplete level, and the bad tokens as messages.
+// the cells of a last incomplete level, and the bad tokens as messages (the first kListedErrors
+// of them, and the count of the others).
 struct GameFile {
     bool opened = true;
     std::vector<Board> levels;
     std::vector<bool> readable;
     int leftover_cells = 0;
     std::vector<std::string> errors;
+    long unlisted = 0;
 };
 
 // Reads a level file from its text; name is used in the messages.

@@ -9,6 +9,7 @@
 
 #include "analysis.h"
 #include "position_table.h"
+#include "source.h"
 
 namespace levels {
 namespace {
@@ -287,8 +288,8 @@ std::string room_fault(const Board& room, int boxes) {
         return "the room has no targets";
     }
     if (boxes > static_cast<int>(targets.size())) {
-        return "the room has " + std::to_string(targets.size()) + " targets, fewer than " +
-               std::to_string(boxes) + " boxes";
+        return "the room has " + counted(static_cast<long>(targets.size()), "target") +
+               ", fewer than " + std::to_string(boxes) + " boxes";
     }
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
     for (int target : targets) {

@@ -63,7 +63,8 @@ int stored_code(const Contents& contents) {
     return contents.target ? kTarget : kFloor;
 }
 
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors) {
+void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
+                          long& unlisted) {
     // A level with errors of its own was never placed on its board; a placed one has a target
     // below a box or the man only where its drawing lies.
     if (!level.errors.empty()) {
@@ -76,7 +77,8 @@ void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& er
             if (level.board.target_below[row][col]) {
                 const int code = level.board.code[row][col];
                 const Contents contents{false, code == kBox, true, code == kMan};
-                errors.push_back(cell_message(level, row, col, unstorable(contents)));
+                list_error(errors, unlisted,
+                           [&] { return cell_message(level, row, col, unstorable(contents)); });
             }
         }
     }

@@ -2,6 +2,8 @@
 // writes cells back in the notation.
 #include "source.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <ostream>
 #include <string_view>
 #include <utility>
 
@@ -96,31 +99,18 @@ void append_char_error(std::string& text, char c) {
     }
 }
 
-// The cells other than floor of `count` rows from `rows` on, the first of them the file's line
-// first_line; every character the notation lacks is handed to unknown(line, column, character)
-// as it is met.
-template <typename Unknown>
-std::vector<DrawnCell> scan_rows(const std::string_view* rows, std::size_t count, int first_line,
-                                 Unknown unknown) {
-    std::vector<DrawnCell> cells;
-    std::size_t characters = 0;
-    for (std::size_t r = 0; r < count; ++r) {
-        characters += rows[r].size();
-    }
-    cells.reserve(characters);
-    for (std::size_t r = 0; r < count; ++r) {
-        for (std::size_t i = 0; i < rows[r].size(); ++i) {
-            const Symbol* symbol = symbol_of(rows[r][i]);
-            const int row = static_cast<int>(r);
-            const int col = static_cast<int>(i);
-            if (symbol == nullptr) {
-                unknown(first_line + row, col + 1, rows[r][i]);
-            } else if (!is_floor(symbol->contents)) {
-                cells.push_back({row, col, symbol->contents});
-            }
+// Hands every character of a drawn row to the callbacks: each one other than floor to
+// cell(col, contents), each one the notation lacks to unknown(column from 1, character).
+template <typename Cell, typename Unknown>
+void scan_row(std::string_view row, Cell cell, Unknown unknown) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const Symbol* symbol = symbol_of(row[i]);
+        if (symbol == nullptr) {
+            unknown(static_cast<int>(i) + 1, row[i]);
+        } else if (!is_floor(symbol->contents)) {
+            cell(static_cast<int>(i), symbol->contents);
         }
     }
-    return cells;
 }
 
 // What a line of a collection is: part of a drawing, a title, an author, a comment, other text
@@ -148,13 +138,15 @@ bool has_key(std::string_view text, std::string_view key) {
 
 constexpr char kTitleKey[] = "title:";
 constexpr char kAuthorKey[] = "author:";
+constexpr char kTab = '\t';
 
-// A line is drawn when its first character other than floor draws something; a line of floor
-// alone separates levels like an empty one.
+// A line is drawn when its first character other than floor or a tab draws something, so that a
+// row indented by a tab stays a row (its tab an error there); a line of floor alone separates
+// levels like an empty one.
 LineKind kind_of(std::string_view line) {
     const auto first = std::find_if(line.begin(), line.end(), [](char c) {
         const Symbol* symbol = symbol_of(c);
-        return symbol == nullptr || !is_floor(symbol->contents);
+        return c != kTab && (symbol == nullptr || !is_floor(symbol->contents));
     });
     if (first == line.end()) {
         return LineKind::kBlank;
@@ -175,103 +167,171 @@ LineKind kind_of(std::string_view line) {
     return has_key(text, kAuthorKey) ? LineKind::kAuthor : LineKind::kText;
 }
 
-// The lines of one level's drawing, row_count of them from the file's line first_line on, and
-// its title.
+// The value of a Title: line.
+std::string_view title_of(std::string_view line) {
+    return trimmed(trimmed(line).substr(std::strlen(kTitleKey)));
+}
+
+// The line of the text that starts at offset, without its line end, a carriage return at the end
+// of a line being part of it; offset moves to the next line. A line feed at the very end starts
+// no line of its own.
+std::string_view next_line(const std::string& text, std::size_t& offset) {
+    const std::size_t end = std::min(text.find('\n', offset), text.size());
+    std::string_view line(text.data() + offset, end - offset);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    offset = end + 1;
+    return line;
+}
+
+// True when the file's titles stand before their drawings: its first Title: line comes before
+// its first drawing.
+bool titles_before(const std::string& text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const LineKind kind = kind_of(next_line(text, offset));
+        if (kind == LineKind::kTitle || kind == LineKind::kDrawing) {
+            return kind == LineKind::kTitle;
+        }
+    }
+    return false;
+}
+
+// One level's drawing in the text: the offset of its first row, the file's line of that row and
+// the count of rows, and its title.
 struct Block {
-    int first_line;
-    std::size_t row_count;
+    std::size_t offset = 0;
+    int first_line = 1;
+    int row_count = 0;
     std::string title;
     bool titled = false;  // by a Title: line
 };
 
-// The text's lines, pointing into it, a carriage return at the end of a line being part of its
-// line end; a line feed at the very end starts no line of its own.
-std::vector<std::string_view> lines_of(const std::string& text) {
-    std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
+// Where the reading of a collection's blocks has got to: the next line and its number, and the
+// title waiting for the next level (titled when a Title: line gave it).
+struct Cursor {
+    std::size_t offset = 0;
+    int line = 1;
+    std::string pending;
+    bool pending_titled = false;
+};
+
+// Hands the column of every tab of a line that no drawing holds to on_tab: a tab is read nowhere.
+template <typename OnTab>
+void find_tabs(std::string_view line, OnTab on_tab) {
+    for (std::size_t at = line.find(kTab); at != std::string_view::npos;
+         at = line.find(kTab, at + 1)) {
+        on_tab(static_cast<int>(at) + 1);
     }
-    return lines;
 }
 
-// Groups the drawn lines into levels. A level's title is the value of the first Title: line
-// after its drawing, or else the last line of other text, or Title: line that names no level
-// before, since the drawing before it.
-std::vector<Block> blocks_of(const std::vector<std::string_view>& lines) {
-    std::vector<Block> blocks;
-    std::string pending;
-    bool drawing = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineKind kind = kind_of(lines[i]);
-        const std::string_view text = trimmed(lines[i]);
-        if (kind == LineKind::kTitle) {
-            const std::string_view title = trimmed(text.substr(std::strlen(kTitleKey)));
-            if (blocks.empty() || blocks.back().titled) {
-                pending = title;
-            } else {
-                blocks.back().title = title;
-                blocks.back().titled = true;
-            }
-        } else if (kind == LineKind::kText) {
-            pending = text;
-        } else if (kind == LineKind::kDrawing) {
-            if (!drawing) {
-                blocks.push_back({static_cast<int>(i) + 1, 0, std::move(pending), false});
-                pending.clear();
-            }
-            ++blocks.back().row_count;
+// Reads the lines from the cursor on that draw nothing, up to the next drawing or the end, into
+// the titles: a Title: line names the block given when it is still untitled, and waits for the
+// next block otherwise (or with no block given, as where titles stand before their drawings);
+// other text waits for the next block too, unless a Title: line does there. The cursor stops at
+// the drawing; tabs go to on_tab(line, column).
+template <typename OnTab>
+void read_between(const std::string& text, bool before, Cursor& cursor, Block* block,
+                  OnTab on_tab) {
+    while (cursor.offset < text.size()) {
+        std::size_t offset = cursor.offset;
+        const std::string_view line = next_line(text, offset);
+        const LineKind kind = kind_of(line);
+        if (kind == LineKind::kDrawing) {
+            return;
         }
-        drawing = kind == LineKind::kDrawing;
+        find_tabs(line, [&](int column) { on_tab(cursor.line, column); });
+        if (kind == LineKind::kTitle && block != nullptr && !block->titled) {
+            block->title = title_of(line);
+            block->titled = true;
+        } else if (kind == LineKind::kTitle) {
+            cursor.pending = title_of(line);
+            cursor.pending_titled = true;
+        } else if (kind == LineKind::kText && !(before && cursor.pending_titled)) {
+            cursor.pending = trimmed(line);
+        }
+        cursor.offset = offset;
+        ++cursor.line;
     }
-    return blocks;
+}
+
+// Finds the next level's block from the cursor on with its title, and moves the cursor past the
+// lines that belong to it; false when no drawing is left. Where the titles stand before their
+// drawings, a level's title is the value of the last Title: line since the drawing before it, or
+// else the last line of other text there. Otherwise it is the value of the first Title: line
+// after its drawing, or else the last line of other text, or Title: line that names no level,
+// since the drawing before it. Tabs outside drawings go to on_tab(line, column).
+template <typename OnTab>
+bool next_block(const std::string& text, bool before, Cursor& cursor, Block& block, OnTab on_tab) {
+    read_between(text, before, cursor, nullptr, on_tab);
+    if (cursor.offset >= text.size()) {
+        return false;
+    }
+    block = Block{cursor.offset, cursor.line, 0, std::move(cursor.pending), false};
+    cursor.pending.clear();
+    cursor.pending_titled = false;
+    while (cursor.offset < text.size()) {
+        std::size_t offset = cursor.offset;
+        if (kind_of(next_line(text, offset)) != LineKind::kDrawing) {
+            break;
+        }
+        cursor.offset = offset;
+        ++cursor.line;
+        ++block.row_count;
+    }
+    if (!before) {
+        read_between(text, before, cursor, &block, on_tab);
+    }
+    return true;
+}
+
+// Hands the rows of the block to take(row from 0, its text).
+template <typename Take>
+void for_each_row(const std::string& text, const Block& block, Take take) {
+    std::size_t offset = block.offset;
+    for (int row = 0; row < block.row_count; ++row) {
+        take(row, next_line(text, offset));
+    }
 }
 
 // The bounding box of the drawn cells, in rows and columns of the drawing.
 struct Extent {
-    int first_row;
-    int first_col;
-    int last_row;
-    int last_col;
+    int first_row = 0;
+    int first_col = kCols;
+    int last_row = 0;
+    int last_col = -1;
 };
-
-Extent extent_of(const std::vector<DrawnCell>& cells) {
-    Extent extent{cells.front().row, cells.front().col, cells.front().row, cells.front().col};
-    for (const DrawnCell& cell : cells) {
-        extent.first_col = std::min(extent.first_col, cell.col);
-        extent.last_col = std::max(extent.last_col, cell.col);
-        extent.last_row = std::max(extent.last_row, cell.row);
-    }
-    return extent;
-}
 
 // An error of the level for the first cell, in reading order, that lies beyond the board's
 // width or height from the drawing's first column or row.
-void check_extent(const std::vector<DrawnCell>& cells, const Extent& extent, int first_line,
+void check_extent(const std::string& text, const Block& block, const Extent& extent,
                   SourceLevel& level) {
-    const auto wide = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
-        return cell.col - extent.first_col >= kCols;
-    });
-    if (wide != cells.end()) {
-        level.errors.push_back(
-            level_message(level, first_line + wide->row, wide->col + 1,
-                          std::to_string(extent.last_col - extent.first_col + 1) +
-                              " columns wide, the board has " + std::to_string(kCols)));
+    const int width = extent.last_col - extent.first_col + 1;
+    const int height = extent.last_row - extent.first_row + 1;
+    if (width <= kCols && height <= kRows) {
+        return;
     }
-    const auto tall = std::find_if(cells.begin(), cells.end(), [&](const DrawnCell& cell) {
-        return cell.row - extent.first_row >= kRows;
+    std::string wide;
+    std::string tall;
+    for_each_row(text, block, [&](int row, std::string_view line) {
+        const auto cell = [&](int col, const Contents&) {
+            if (wide.empty() && col - extent.first_col >= kCols) {
+                wide = level_message(level, block.first_line + row, col + 1,
+                                     std::to_string(width) + " columns wide, the board has " +
+                                         std::to_string(kCols));
+            }
+            if (tall.empty() && row - extent.first_row >= kRows) {
+                tall = level_message(
+                    level, block.first_line + row, col + 1,
+                    std::to_string(height) + " rows tall, the board has " + std::to_string(kRows));
+            }
+        };
+        scan_row(line, cell, [](int, char) {});
     });
-    if (tall != cells.end()) {
-        level.errors.push_back(
-            level_message(level, first_line + tall->row, tall->col + 1,
-                          std::to_string(extent.last_row - extent.first_row + 1) +
-                              " rows tall, the board has " + std::to_string(kRows)));
+    for (std::string* error : {&wide, &tall}) {
+        if (!error->empty()) {
+            list_error(level.errors, level.unlisted, [&] { return std::move(*error); });
+        }
     }
 }
 
@@ -282,41 +342,60 @@ void place(Board& board, int row, int col, const Contents& contents) {
 
 // Places the drawing so that its bounding box is centred; an odd spare cell goes to the right
 // or to the bottom.
-void centre_on_board(const std::vector<DrawnCell>& cells, const Extent& extent,
+void centre_on_board(const std::string& text, const Block& block, const Extent& extent,
                      SourceLevel& level) {
     level.top = (kRows - (extent.last_row - extent.first_row + 1)) / 2;
     level.left = (kCols - (extent.last_col - extent.first_col + 1)) / 2;
-    for (const DrawnCell& cell : cells) {
-        place(level.board, level.top + cell.row - extent.first_row,
-              level.left + cell.col - extent.first_col, cell.contents);
-    }
+    for_each_row(text, block, [&](int row, std::string_view line) {
+        scan_row(
+            line,
+            [&](int col, const Contents& contents) {
+                place(level.board, level.top + row - extent.first_row,
+                      level.left + col - extent.first_col, contents);
+            },
+            [](int, char) {});
+    });
 }
 
-// Reads the block into a level made for it in place: a level holds a whole board.
-void read_level(const std::string& name, int number, const Block& block,
-                const std::vector<std::string_view>& lines, SourceLevel& level) {
-    level.file = name;
+// Reads the block into the level, which is made anew: its unknown characters and its size first,
+// then, when it fits, its cells onto the board. The drawing's rows are read again for each step,
+// so that no level keeps more than its board.
+void read_level(const Collection& collection, int number, Block& block, SourceLevel& level) {
+    level.file = collection.name;
     level.number = number;
-    level.title = block.title;
+    level.title = std::move(block.title);
+    level.board = Board{};
+    level.errors.clear();
+    level.unlisted = 0;
     std::string part;  // the level's part of its messages, made at its first unknown character
-    const std::vector<DrawnCell> cells = scan_rows(
-        &lines[static_cast<std::size_t>(block.first_line - 1)], block.row_count, block.first_line,
-        [&](int line, int column, char c) {
-            if (part.empty()) {
-                part = level_part(level);
-            }
-            std::string message = level_message_start(level, part, line, column, kCharErrorRoom);
-            append_char_error(message, c);
-            level.errors.push_back(std::move(message));
-        });
-    const Extent extent = extent_of(cells);
+    Extent extent;
+    for_each_row(collection.text, block, [&](int row, std::string_view line) {
+        scan_row(
+            line,
+            [&](int col, const Contents&) {
+                extent.first_col = std::min(extent.first_col, col);
+                extent.last_col = std::max(extent.last_col, col);
+                extent.last_row = row;
+            },
+            [&](int column, char c) {
+                list_error(level.errors, level.unlisted, [&] {
+                    if (part.empty()) {
+                        part = level_part(level);
+                    }
+                    std::string message = level_message_start(level, part, block.first_line + row,
+                                                              column, kCharErrorRoom);
+                    append_char_error(message, c);
+                    return message;
+                });
+            });
+    });
     level.first_line = block.first_line + extent.first_row;
     level.first_column = extent.first_col + 1;
     level.last_line = block.first_line + extent.last_row;
     level.last_column = extent.last_col + 1;
-    check_extent(cells, extent, block.first_line, level);
+    check_extent(collection.text, block, extent, level);
     if (level.errors.empty()) {
-        centre_on_board(cells, extent, level);
+        centre_on_board(collection.text, block, extent, level);
     }
 }
 
@@ -324,30 +403,71 @@ void read_level(const std::string& name, int number, const Block& block,
 
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line) {
-    const std::vector<std::string_view> views(rows.begin(), rows.end());
     Drawing drawing;
-    drawing.cells =
-        scan_rows(views.data(), views.size(), first_line, [&](int line, int column, char c) {
-            std::string message = position(name, line, column);
-            append_char_error(message, c);
-            drawing.errors.push_back(std::move(message));
-        });
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        scan_row(
+            rows[r],
+            [&](int col, const Contents& contents) {
+                drawing.cells.push_back({row, col, contents});
+            },
+            [&](int column, char c) {
+                std::string message = position(name, first_line + row, column);
+                append_char_error(message, c);
+                drawing.errors.push_back(std::move(message));
+            });
+    }
     return drawing;
 }
 
-Collection read_collection(const std::string& name, const std::string& text) {
+Collection read_collection(const std::string& name, std::string text) {
     Collection collection;
-    const std::vector<std::string_view> lines = lines_of(text);
-    const std::vector<Block> blocks = blocks_of(lines);
-    collection.levels.reserve(blocks.size());
-    for (const Block& block : blocks) {
-        const int number = static_cast<int>(collection.levels.size()) + 1;
-        read_level(name, number, block, lines, collection.levels.emplace_back());
+    collection.name = name;
+    collection.text = std::move(text);
+    collection.titles_before = titles_before(collection.text);
+    Cursor cursor;
+    Block block;
+    const auto on_tab = [&](int line, int column) {
+        list_error(collection.errors, collection.unlisted, [&] {
+            std::string message = position(name, line, column);
+            append_char_error(message, kTab);
+            return message;
+        });
+    };
+    while (next_block(collection.text, collection.titles_before, cursor, block, on_tab)) {
+        ++collection.count;
     }
-    if (blocks.empty()) {
-        collection.errors.push_back(position(name, 1, 1) + "no level drawn");
+    if (collection.count == 0) {
+        list_error(collection.errors, collection.unlisted,
+                   [&] { return position(name, 1, 1) + "no level drawn"; });
     }
     return collection;
+}
+
+void for_each_level(const Collection& collection, const std::function<bool(SourceLevel&)>& take) {
+    Cursor cursor;
+    Block block;
+    SourceLevel level;
+    for (int number = 1;
+         next_block(collection.text, collection.titles_before, cursor, block, [](int, int) {});
+         ++number) {
+        read_level(collection, number, block, level);
+        if (!take(level)) {
+            return;
+        }
+    }
+}
+
+SourceLevel level_at(const Collection& collection, int number) {
+    SourceLevel found;
+    for_each_level(collection, [&](SourceLevel& level) {
+        if (level.number < number) {
+            return true;
+        }
+        found = std::move(level);
+        return false;
+    });
+    return found;
 }
 
 Collection read_collection_file(const std::string& path) {
@@ -355,10 +475,11 @@ Collection read_collection_file(const std::string& path) {
     std::string error;
     if (!read_whole_file(path, text, error)) {
         Collection collection;
+        collection.name = path;
         collection.errors.push_back(error);
         return collection;
     }
-    return read_collection(path, text);
+    return read_collection(path, std::move(text));
 }
 
 bool read_whole_file(const std::string& path, std::string& text, std::string& error) {
@@ -371,6 +492,11 @@ bool read_whole_file(const std::string& path, std::string& text, std::string& er
     // the text.
     std::setvbuf(file, nullptr, _IONBF, 0);
     text.clear();
+    // Room for the whole file at once, so that the text takes its size and no more.
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && status.st_size > 0) {
+        text.reserve(static_cast<std::size_t>(status.st_size));
+    }
     char chunk[kReadChunk];
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
         text.append(chunk, got);
@@ -393,6 +519,25 @@ bool holds_drawing(const std::string& path) {
     std::string text;
     std::string error;
     return read_whole_file(path, text, error) && is_drawing(text);
+}
+
+std::string counted(long count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string unlisted_line(const std::string& name, long unlisted) {
+    return name + ": and " + counted(unlisted, "more error");
+}
+
+bool print_listed(const std::vector<std::string>& errors, long unlisted, const std::string& name,
+                  std::ostream& err) {
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    if (unlisted > 0) {
+        err << unlisted_line(name, unlisted) << "\n";
+    }
+    return !errors.empty();
 }
 
 std::string level_name(const SourceLevel& level) {

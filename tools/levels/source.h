@@ -2,6 +2,8 @@
 // centred on the board, and cells written back as text.
 #pragma once
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,9 +45,32 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
 // end are left out.
 std::string write_notation(const std::vector<std::vector<Contents>>& rows);
 
+// The most errors a list keeps: the others are counted only, so that the messages of a damaged
+// file take no more room than these.
+constexpr std::size_t kListedErrors = 100;
+
+// Adds the error that make() gives to a list that keeps the first kListedErrors of them, or
+// counts it in unlisted; make is called only for an error that is kept.
+template <typename Make>
+void list_error(std::vector<std::string>& errors, long& unlisted, Make make) {
+    if (errors.size() < kListedErrors) {
+        errors.push_back(make());
+    } else {
+        ++unlisted;
+    }
+}
+
+// "NAME: and N more errors", the line that ends a list with errors it did not keep.
+std::string unlisted_line(const std::string& name, long unlisted);
+
+// Prints the errors, one a line, and the line of those not kept; true when there are any.
+bool print_listed(const std::vector<std::string>& errors, long unlisted, const std::string& name,
+                  std::ostream& err);
+
 // A level of a collection: its number in the file from 1, its title (empty when the file gives
 // none), the file's lines and columns that its drawing's bounding box spans and the board's row
-// and column where its first cell lands, the board, and what keeps it from the board.
+// and column where its first cell lands, the board, and what keeps it from the board (with the
+// count of those errors not kept).
 struct SourceLevel {
     std::string file;
     int number = 1;
@@ -58,19 +83,33 @@ struct SourceLevel {
     int left = 0;
     Board board;
     std::vector<std::string> errors;
+    long unlisted = 0;
 };
 
-// The levels of a file in the notation, or the errors that concern the whole file.
+// A file in the notation: its name, its text, where its titles stand, the count of its levels,
+// and the errors that concern the whole file (with the count of those not kept). Its levels are
+// read from the text one at a time, so that reading a collection costs its text and one board.
 struct Collection {
-    std::vector<SourceLevel> levels;
+    std::string name;
+    std::string text;
+    bool titles_before = false;
+    int count = 0;
     std::vector<std::string> errors;
+    long unlisted = 0;
 };
 
 // Reads a collection from its text; name is used in the messages.
-Collection read_collection(const std::string& name, const std::string& text);
+Collection read_collection(const std::string& name, std::string text);
 
 // Reads a collection from disk; a file that cannot be opened gives one error.
 Collection read_collection_file(const std::string& path);
+
+// Reads the collection's levels in order into one level after the other and hands each to
+// take, which may move from it; take returns false to stop.
+void for_each_level(const Collection& collection, const std::function<bool(SourceLevel&)>& take);
+
+// The collection's level of that number from 1, which it must hold.
+SourceLevel level_at(const Collection& collection, int number);
 
 // Reads a whole file into text; false, with "PATH: cannot open: REASON" as the error, when it
 // cannot be opened.
@@ -82,6 +121,9 @@ bool is_drawing(const std::string& text);
 
 // The same for the contents of a file.
 bool holds_drawing(const std::string& path);
+
+// "1 NOUN" or "N NOUNs": a count and what it counts, singular or plural as the count needs.
+std::string counted(long count, const std::string& noun);
 
 // "level N \"TITLE\"", the title left out when the level has none.
 std::string level_name(const SourceLevel& level);
@@ -100,9 +142,10 @@ std::string unstorable(const Contents& contents);
 // The code the game's file gives the contents that it can hold.
 int stored_code(const Contents& contents);
 
-// Adds an error for every cell of the level that the game's file cannot hold; with the level's
-// own errors, they keep it out of that file.
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors);
+// Adds an error for every cell of the level that the game's file cannot hold to a list that
+// keeps kListedErrors; with the level's own errors, they keep it out of that file.
+void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
+                          long& unlisted);
 
 // The smallest rectangle holding every cell that is not floor, in rows and columns; empty
 // (bottom above top) on a board of floor only.

@@ -30,7 +30,8 @@ std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
         return level.errors.front();
     }
     std::vector<std::string> refused;
-    add_unstorable_cells(level, refused);
+    long unlisted = 0;
+    add_unstorable_cells(level, refused, unlisted);
     if (!refused.empty()) {
         return refused.front();
     }
@@ -66,6 +67,26 @@ int fail(const std::vector<std::string>& errors, std::ostream& err) {
     return 1;
 }
 
+// A use that failed leaves the player's earlier file, when there is one, as the one the game
+// plays: it says so after its errors.
+int use_failed(const std::vector<std::string>& errors, const std::string& target,
+               std::ostream& err) {
+    fail(errors, err);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(target, error)) {
+        err << "use: " << target << " stays in use: the game plays its levels as before\n";
+    }
+    return 1;
+}
+
+// Removes the folder when it is empty; one that holds anything stays.
+void remove_if_empty(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_empty(folder, error)) {
+        std::filesystem::remove(folder, error);
+    }
+}
+
 }  // namespace
 
 std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
@@ -73,23 +94,26 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
     std::vector<SourceLevel> chosen;
     // Room for as many as it takes, so that no level is copied twice.
     chosen.reserve(static_cast<std::size_t>(kLevelCount));
-    for (std::size_t i = static_cast<std::size_t>(from - 1);
-         i < collection.levels.size() && chosen.size() < static_cast<std::size_t>(kLevelCount);
-         ++i) {
-        const std::string reason = unusable(collection.levels[i], limits);
+    for_each_level(collection, [&](SourceLevel& level) {
+        if (level.number < from) {
+            return true;
+        }
+        const std::string reason = unusable(level, limits);
         if (reason.empty()) {
-            chosen.push_back(collection.levels[i]);
+            chosen.push_back(std::move(level));
         } else {
             err << reason << "; skipped\n";
         }
-    }
+        return chosen.size() < static_cast<std::size_t>(kLevelCount);
+    });
     return chosen;
 }
 
 std::string player_level_file() {
+    // A relative XDG_DATA_HOME is ignored, as the base-directory convention says.
     std::string data = variable("XDG_DATA_HOME");
-    if (data.empty() && !variable("HOME").empty()) {
-        data = variable("HOME") + "/.local/share";
+    if (data.empty() || data[0] != '/') {
+        data = variable("HOME").empty() ? "" : variable("HOME") + "/.local/share";
     }
     return data.empty() ? "" : data + "/pellimar/" + LEVEL_FILE;
 }
@@ -101,23 +125,28 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     }
     const Collection collection = read_collection_file(path);
     if (!collection.errors.empty()) {
-        return fail(collection.errors, err);
+        std::vector<std::string> errors = collection.errors;
+        if (collection.unlisted > 0) {
+            errors.push_back(unlisted_line(path, collection.unlisted));
+        }
+        return use_failed(errors, target, err);
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
-        return fail({"use: " + path + " has " + std::to_string(chosen.size()) +
-                     " levels the game can play from level " + std::to_string(from) +
-                     " on, it needs " + std::to_string(kLevelCount) + ": nothing written"},
-                    err);
+        return use_failed(
+            {"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
+             " the game can play from level " + std::to_string(from) + " on, it needs " +
+             std::to_string(kLevelCount) + ": nothing written"},
+            target, err);
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
     if (error) {
-        return fail({target + ": cannot make its folder: " + error.message()}, err);
+        return use_failed({target + ": cannot make its folder: " + error.message()}, target, err);
     }
     const std::vector<std::string> errors = replace_file(target, format_levels(chosen), checked);
     if (!errors.empty()) {
-        return fail(errors, err);
+        return use_failed(errors, target, err);
     }
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         out << chosen[i].file << ": " << level_name(chosen[i]) << " -> game level " << i + 1
@@ -132,15 +161,26 @@ int reset(std::ostream& out, std::ostream& err) {
     if (target.empty()) {
         return fail({"reset: neither XDG_DATA_HOME nor HOME is set"}, err);
     }
-    if (std::remove(target.c_str()) == 0) {
-        out << "removed " << target << ": the game plays its own levels again\n";
-        return 0;
-    }
-    if (errno == ENOENT) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (!std::filesystem::exists(status)) {
         out << "no level file of yours at " << target << ": the game plays its own levels\n";
         return 0;
     }
-    return fail({target + ": cannot remove: " + std::strerror(errno)}, err);
+    // Only a file that use could have written goes: anything else in its place is the player's.
+    if (!std::filesystem::is_regular_file(status)) {
+        return fail({target + ": not a level file; left as it is"}, err);
+    }
+    if (std::remove(target.c_str()) != 0) {
+        return fail({target + ": cannot remove: " + std::strerror(errno)}, err);
+    }
+    // Then the folders use made for it, when nothing else is in them: the levels' folder, then
+    // the game's folder of the player's data.
+    const std::filesystem::path levels_folder = std::filesystem::path(target).parent_path();
+    remove_if_empty(levels_folder);
+    remove_if_empty(levels_folder.parent_path());
+    out << "removed " << target << ": the game plays its own levels again\n";
+    return 0;
 }
 
 }  // namespace levels
