@@ -1,6 +1,9 @@
 // Puts the game's globals back as a fresh start of the program has them.
 #include "game_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "flow/flow.h"
 #include "menu/menu.h"
 #include "play/board.h"
@@ -32,6 +35,7 @@ void reset_game_state() {
     b_start = b_instructiuni = b_iesi = buton{};
     event = SDL_Event{};
     eveniment_luat = false;
+    std::fill(std::begin(taste_tinute), std::end(taste_tinute), false);
     fin.close();
     fin.clear();
     fin.open(LEVEL_FILE);

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 
 SDL_Surface* screen = nullptr;
 SDL_Event event;
 bool eveniment_luat = false;
+bool taste_tinute[SDLK_LAST] = {};
 int conexiune_afisaj = -1;
 Uint8* keystates = SDL_GetKeyState(nullptr);
 TTF_Font* font = nullptr;
@@ -70,6 +72,50 @@ void repara_fereastra() {
     }
 }
 
+// Whether any key of the keyboard is down now, as the X server sees it; false without X.
+bool vreo_tasta_apasata() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 ||
+        info.info.x11.display == nullptr) {
+        return false;
+    }
+    char keys[32] = {};
+    if (info.info.x11.lock_func != nullptr) {
+        info.info.x11.lock_func();
+    }
+    XQueryKeymap(info.info.x11.display, keys);
+    if (info.info.x11.unlock_func != nullptr) {
+        info.info.x11.unlock_func();
+    }
+    return std::any_of(std::begin(keys), std::end(keys), [](char byte) { return byte != 0; });
+}
+
+// Tells whether the event is a press that only continues a hold. When the window loses the
+// keyboard's focus SDL releases the keys held, since it will not see their release; sdl12-compat
+// presses them again when the focus comes back. Such a key's next press is the same hold, unless
+// the focus came back with no key down: then every key was released meanwhile.
+bool e_apasare_repetata() {
+    switch (event.type) {
+        case SDL_ACTIVEEVENT:
+            if (event.active.gain == 1 && (event.active.state & SDL_APPINPUTFOCUS) != 0 &&
+                !vreo_tasta_apasata()) {
+                std::fill(std::begin(taste_tinute), std::end(taste_tinute), false);
+            }
+            return false;
+        case SDL_KEYUP:
+            taste_tinute[event.key.keysym.sym] = (SDL_GetAppState() & SDL_APPINPUTFOCUS) == 0;
+            return false;
+        case SDL_KEYDOWN: {
+            const bool tinuta = taste_tinute[event.key.keysym.sym];
+            taste_tinute[event.key.keysym.sym] = false;
+            return tinuta;
+        }
+        default:
+            return false;
+    }
+}
+
 // Says on stderr which step of the start-up failed, with SDL's own account of why; always false.
 bool esueaza(const char* pas) {
     std::fprintf(stderr, "pellimar: %s: %s\n", pas, SDL_GetError());
@@ -91,14 +137,16 @@ void prezinta_ecranul() {
 }
 
 bool ia_evenimentul() {
-    if (SDL_PollEvent(&event) == 0) {
-        return false;
+    while (SDL_PollEvent(&event) != 0) {
+        eveniment_luat = true;
+        if (event.type == SDL_VIDEOEXPOSE) {
+            prezinta_ecranul();
+        }
+        if (!e_apasare_repetata()) {
+            return true;
+        }
     }
-    if (event.type == SDL_VIDEOEXPOSE) {
-        prezinta_ecranul();
-    }
-    eveniment_luat = true;
-    return true;
+    return false;
 }
 
 // The pause is measured on SDL's clock, so that the repaints do not lengthen it.

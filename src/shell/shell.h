@@ -33,6 +33,9 @@ extern SDL_Event event;
 // True when an event was taken from the queue since the loops last waited; set by
 // ia_evenimentul, cleared by asteapta_evenimentul.
 extern bool eveniment_luat;
+// The keys that SDL released while the window had lost the keyboard's focus: held across the
+// change, their next press is the same hold. Changed by ia_evenimentul alone.
+extern bool taste_tinute[SDLK_LAST];
 // The descriptor of the display connection SDL reads its events from, or -1 when the video
 // driver has none the game can wait on; set by init when the window opens, -1 after clean_up.
 extern int conexiune_afisaj;
@@ -55,6 +58,8 @@ void prezinta_ecranul();
 // Takes the next queued event into event; false when the queue is empty. A request to repaint
 // the window (the window system lost its picture) is answered here, for every screen, by
 // presenting the screen again; the screens then drop it as they drop every event they do not know.
+// A press that only continues a key held across a change of the keyboard's focus is skipped:
+// sdl12-compat presses such keys again when the focus comes back.
 bool ia_evenimentul();
 // Pauses for ms milliseconds. While the window is open it answers every request to repaint it
 // within PAS_PAUZA_MS and takes nothing else from the queue: every other event stays queued, in

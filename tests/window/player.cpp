@@ -35,6 +35,9 @@ constexpr double RESTORE_MS = 2000;          // the longest a disturbed window t
 constexpr int MANAGED_SCREEN_WIDTH = 1280;
 constexpr int MANAGED_SCREEN_HEIGHT = 1024;
 constexpr std::chrono::milliseconds STDERR_POLL{50};
+// How long the focus stays on another window, and the arrow down after it is back: as long as a
+// player's glance, longer than a library's filter of focus changes that undo themselves at once.
+constexpr std::chrono::milliseconds FOCUS_AWAY{500};
 const Spot RIGHT_CLICK{700, 650};  // anywhere in the window, away from the buttons
 
 std::string read_file(const std::filesystem::path& path) {
@@ -257,9 +260,11 @@ void Player::hold_step_across_focus(const Arrow& arrow, Board after) {
     expect_screen(name);
     const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
     server_->await_focus(cover, RESTORE_MS);
+    std::this_thread::sleep_for(FOCUS_AWAY);
     server_->close_cover(cover);
     server_->activate(window_, RESTORE_MS);
     expect_screen_within(name + " with the focus back", RESTORE_MS);
+    std::this_thread::sleep_for(FOCUS_AWAY);
     server_->key_up(arrow.key);
     expect_screen_now(name + " with the arrow held across a change of focus");
 }
