@@ -140,13 +140,14 @@ constexpr char kTitleKey[] = "title:";
 constexpr char kAuthorKey[] = "author:";
 constexpr char kTab = '\t';
 
-// A line is drawn when its first character other than floor or a tab draws something, so that a
-// row indented by a tab stays a row (its tab an error there); a line of floor alone separates
-// levels like an empty one.
+// A line is drawn when its first character other than floor or white space draws something, so
+// that a row indented by a tab stays a row (its tab an error there); a line of floor alone
+// separates levels like an empty one.
 LineKind kind_of(std::string_view line) {
     const auto first = std::find_if(line.begin(), line.end(), [](char c) {
         const Symbol* symbol = symbol_of(c);
-        return c != kTab && (symbol == nullptr || !is_floor(symbol->contents));
+        return std::isspace(static_cast<unsigned char>(c)) == 0 &&
+               (symbol == nullptr || !is_floor(symbol->contents));
     });
     if (first == line.end()) {
         return LineKind::kBlank;
