@@ -26,6 +26,7 @@ void clear_grids() {
 
 void reset_game_state() {
     clear_grids();
+    om = nullptr;
     xom = yom = cxom = cyom = nrcutii = gata = reset = dirx = diry = escape = nivel = element = 0;
     i = j = 0;
     termjoc = false;

@@ -102,6 +102,6 @@ int ruleaza_jocul() {
         }
     }
     fa_pauza(EXIT_PAUSE_MS);
-    SDL_Quit();
+    opreste_sdl();
     return 0;
 }

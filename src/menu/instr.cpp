@@ -5,6 +5,7 @@
 #include "shell/shell.h"
 
 SDL_Color textColor = PROMPT_COLOUR;
+SDL_Surface* message = nullptr;
 
 namespace {
 
@@ -24,9 +25,7 @@ void instr() {
     bool termina = false;
     incarca_poza(Poza::background_instr);
     apply_surface(INSTR_X, INSTR_Y, background_instr, screen);
-    if (font != nullptr) {
-        message = TTF_RenderText_Solid(font, PROMPT, textColor);
-    }
+    message = randeaza_textul(PROMPT, textColor);
     apply_surface(PROMPT_X, PROMPT_Y, message, screen);
     prezinta_ecranul();
     while (!termina) {

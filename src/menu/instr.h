@@ -15,6 +15,8 @@ constexpr SDL_Color PROMPT_COLOUR = {65, 65, 65, 0};
 
 // The colour of the prompt, PROMPT_COLOUR from program load on; nothing changes it.
 extern SDL_Color textColor;
+// The rendered prompt, held only while the screen is open; rendered and released by instr.
+extern SDL_Surface* message;
 
 // Shows the instructions and waits for a right click or Esc held down; releases what it loaded.
 void instr();

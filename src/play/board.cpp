@@ -7,6 +7,7 @@ short cutii[GRID_SIZE][GRID_SIZE];
 short centre[GRID_SIZE][GRID_SIZE];
 short ccutii[GRID_SIZE][GRID_SIZE];
 
+SDL_Surface* om = nullptr;
 short xom, yom;
 short cxom, cyom;
 short nrcutii;

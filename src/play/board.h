@@ -1,19 +1,12 @@
 // The board: the grids of walls, boxes and targets, and the counters and flags of play.
 #pragma once
 
-// The board's geometry: 24 rows of 32 square cells of 32 pixels, filling the window exactly.
-constexpr int BOARD_ROWS = 24;
-constexpr int BOARD_COLS = 32;
-constexpr int CELL_SIZE = 32;
+#include <SDL.h>
+
+#include "play/facts.h"
+
 // Every grid is declared one larger each way than the board; the extra cells are never used.
 constexpr int GRID_SIZE = 33;
-
-// The cell codes of the level file; the grids store the first three of them.
-constexpr short COD_PODEA = 0;   // floor
-constexpr short COD_ZID = 1;     // wall
-constexpr short COD_CUTIE = 2;   // box
-constexpr short COD_CENTRU = 3;  // target
-constexpr short COD_OM = 4;      // the man's start
 
 // The grids, indexed [row][column]; written by the loading, the reset and the moves.
 extern short lvl[GRID_SIZE][GRID_SIZE];     // walls: 1 where a wall stands
@@ -22,6 +15,9 @@ extern short cutii[GRID_SIZE][GRID_SIZE];   // boxes: 2 where a box stands; move
 extern short centre[GRID_SIZE][GRID_SIZE];  // targets: 3 where a target lies
 extern short ccutii[GRID_SIZE][GRID_SIZE];  // the boxes as loaded, for the reset
 
+// The facing picture of the last arrow key (one of the catalogue's four), null until the first
+// arrow; set by the event drain of play, and not used after clean_up has released the pictures.
+extern SDL_Surface* om;
 extern short xom, yom;    // the man's column and row; set by the loading, the reset and the steps
 extern short cxom, cyom;  // the man's start column and row; set by the loading
 extern short nrcutii;     // the number of boxes in the level; set by the loading
@@ -33,8 +29,3 @@ extern short nivel;    // the number of the level being played; 11 once the tent
 extern bool termjoc;   // the tenth level has been won
 extern short element;  // the cell code last read from the level file
 extern short i, j;     // the row and column of the board loops
-
-// True when (row, col) is a cell of the board.
-inline bool pe_tabla(int row, int col) {
-    return row >= 0 && row < BOARD_ROWS && col >= 0 && col < BOARD_COLS;
-}

@@ -3,10 +3,7 @@
 
 #include <fstream>
 
-// The level file, relative to the game directory.
-constexpr char LEVEL_FILE[] = "fisiere/nivel.in";
-// How many levels a game has.
-constexpr short NUMAR_NIVELURI = 10;
+#include "play/facts.h"
 
 // The level stream, opened before main; closed by the Esc exit, reopened by the next loading.
 extern std::ifstream fin;

@@ -1,4 +1,5 @@
-// The catalogue of the game's pictures: each picture's file, its colour key and when it loads.
+// The catalogue of the game's pictures, as data: each picture's file, its colour key, when it loads
+// and the handle it loads into. Loading and releasing them is the platform layer's.
 #pragma once
 
 #include <SDL.h>
@@ -19,9 +20,8 @@ extern SDL_Surface* background;
 extern SDL_Surface* buton_start;
 extern SDL_Surface* buton_instructiuni;
 extern SDL_Surface* buton_iesi;
-// The instructions picture and its rendered prompt, held only while that screen is open.
+// The instructions picture, held only while that screen is open.
 extern SDL_Surface* background_instr;
-extern SDL_Surface* message;
 // The man's four facing pictures, magenta-keyed, loaded by the event drain the first time their
 // arrow is pressed and kept until clean_up.
 extern SDL_Surface* om_sus;
@@ -110,8 +110,3 @@ constexpr bool in_ordinea_pozelor() {
     return static_cast<std::size_t>(Poza::om_stanga) + 1 == NUMAR_POZE;
 }
 static_assert(in_ordinea_pozelor(), "POZE lists every picture once, in the order of Poza");
-
-// Loads a picture of the catalogue into its handle, with the colour key when it has one.
-void incarca_poza(Poza poza);
-// Loads, in catalogue order, every picture loaded at that time.
-void incarca_pozele(Incarcare cand);

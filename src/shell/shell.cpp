@@ -18,8 +18,6 @@ int conexiune_afisaj = -1;
 Uint8* keystates = SDL_GetKeyState(nullptr);
 TTF_Font* font = nullptr;
 
-SDL_Surface* om = nullptr;
-
 namespace {
 
 // The X server repeats a held key as a release and a press with the same time stamp, and SDL
@@ -187,6 +185,28 @@ SDL_Surface* load_image(std::string filename) {
     return converted;
 }
 
+void incarca_poza(Poza poza) {
+    const FisaPozei& rand = fisa(poza);
+    SDL_Surface* picture = load_image(rand.fisier);
+    if (picture != nullptr && rand.cu_cheie) {
+        SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
+                        SDL_MapRGB(screen->format, KEY_COLOUR.r, KEY_COLOUR.g, KEY_COLOUR.b));
+    }
+    *rand.handle = picture;
+}
+
+void incarca_pozele(Incarcare cand) {
+    for (const FisaPozei& rand : POZE) {
+        if (rand.cand == cand) {
+            incarca_poza(rand.poza);
+        }
+    }
+}
+
+SDL_Surface* randeaza_textul(const char* text, SDL_Color colour) {
+    return font != nullptr ? TTF_RenderText_Solid(font, text, colour) : nullptr;
+}
+
 void release_image(SDL_Surface*& picture) {
     SDL_FreeSurface(picture);
     picture = nullptr;
@@ -225,8 +245,6 @@ void clean_up() {
     for (const FisaPozei& rand : POZE) {
         release_image(*rand.handle);
     }
-    release_image(message);
-    om = nullptr;
     if (font != nullptr) {
         TTF_CloseFont(font);
         font = nullptr;
@@ -234,4 +252,8 @@ void clean_up() {
     TTF_Quit();
     SDL_Quit();
     conexiune_afisaj = -1;
+}
+
+void opreste_sdl() {
+    SDL_Quit();
 }

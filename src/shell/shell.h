@@ -44,11 +44,15 @@ extern Uint8* keystates;
 // The font opened at start-up, or null when it did not open; closed by clean_up.
 extern TTF_Font* font;
 
-// The facing picture of the last arrow key (one of the four above), null until the first arrow.
-extern SDL_Surface* om;
-
 // Reads a BMP file and converts it to the screen's pixel format; null on any failure.
 SDL_Surface* load_image(std::string filename);
+// Loads a picture of the catalogue into its handle, with the colour key when it has one.
+void incarca_poza(Poza poza);
+// Loads, in catalogue order, every picture loaded at that time.
+void incarca_pozele(Incarcare cand);
+// Renders one line of text with the font in one colour, without smoothing, on a transparent
+// background; null when there is no font or the text cannot be rendered.
+SDL_Surface* randeaza_textul(const char* text, SDL_Color colour);
 // Releases a picture and sets its handle to null; a null handle is left as it is.
 void release_image(SDL_Surface*& picture);
 // Copies the whole of source onto destination with its top-left corner at (x, y).
@@ -77,3 +81,5 @@ bool init();
 void load_play_pictures();
 // Releases every long-lived picture and the font and shuts both libraries down.
 void clean_up();
+// Shuts SDL down once more at the very end; after clean_up there is nothing left to shut down.
+void opreste_sdl();

@@ -43,6 +43,8 @@ target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
 # Play: the game's library compiled into the target, its pauses, waits, pixel copies and
 # repeated picture reads cut by seams.
 get_target_property(CORE_SOURCES pellimar_core SOURCES)
+get_target_property(PICTURE_SOURCES pellimar_pictures SOURCES)
+list(APPEND CORE_SOURCES ${PICTURE_SOURCES})
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 # The seams are support too, built without coverage like the rest of it.
 add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)

@@ -3,8 +3,7 @@
 
 #include <array>
 
-#include "play/board.h"
-#include "play/level.h"
+#include "play/facts.h"
 
 namespace levels {
 
