@@ -19,6 +19,12 @@ short bt = 0;
 float x = 0;
 float y = 0;
 
+void reseteaza_fluxul() {
+    quit = quit_menu = started = false;
+    bt = 0;
+    x = y = 0;
+}
+
 namespace {
 
 // Takes the menu's events until the queue is empty, or until Start, Exit or the close request,

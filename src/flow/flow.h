@@ -12,6 +12,10 @@ extern short bt;
 // The position of the last left click in the menu; set by every left click there.
 extern float x, y;
 
+// Puts the flow's flags back as the program starts with them, for a new run:
+// the tests and the fuzz target run the game many times in one process.
+void reseteaza_fluxul();
+
 // Runs the whole program: start-up, the menu, the instructions and the games until the player
 // leaves or wins the tenth level, then the pause and the end. The exit status: 1 when start-up
 // fails, 0 otherwise.

@@ -54,3 +54,7 @@ int butoane(int x, int y) {
     }
     return COD_NICIUN_BUTON;
 }
+
+void reseteaza_butoanele() {
+    b_start = b_instructiuni = b_iesi = buton{};
+}

@@ -33,3 +33,6 @@ void initbutoane();
 void meniu();
 // The code of the button whose rectangle holds (x, y) strictly inside its border, or 0.
 int butoane(int x, int y);
+// Puts the buttons' rectangles back as the program starts with them, for a new run:
+// the tests and the fuzz target run the game many times in one process.
+void reseteaza_butoanele();

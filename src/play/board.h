@@ -29,3 +29,7 @@ extern short nivel;    // the number of the level being played; 11 once the tent
 extern bool termjoc;   // the tenth level has been won
 extern short element;  // the cell code last read from the level file
 extern short i, j;     // the row and column of the board loops
+
+// Puts every grid, counter and flag of play back as the program starts with them, for a new run:
+// the tests and the fuzz target run the game many times in one process.
+void reseteaza_tabla();

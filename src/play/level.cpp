@@ -82,3 +82,9 @@ bool incarca_nivel() {
     prezinta_ecranul();
     return true;
 }
+
+void redeschide_fisierul() {
+    fin.close();
+    fin.clear();
+    fin.open(LEVEL_FILE);
+}

@@ -12,3 +12,7 @@ extern std::ifstream fin;
 // and target cell and once more when the whole level is drawn. Reopens the file first when
 // escape is set. False as soon as a read fails; nothing more is read, drawn or presented then.
 bool incarca_nivel();
+
+// Opens the level stream anew on the level file of the current directory, as at program start,
+// for a new run: the tests and the fuzz target run the game many times in one process.
+void redeschide_fisierul();

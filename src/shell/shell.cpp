@@ -257,3 +257,9 @@ void clean_up() {
 void opreste_sdl() {
     SDL_Quit();
 }
+
+void reseteaza_evenimentele() {
+    event = SDL_Event{};
+    eveniment_luat = false;
+    std::fill(std::begin(taste_tinute), std::end(taste_tinute), false);
+}

@@ -83,3 +83,6 @@ void load_play_pictures();
 void clean_up();
 // Shuts SDL down once more at the very end; after clean_up there is nothing left to shut down.
 void opreste_sdl();
+// Puts the event record and what the event drains keep back as the program starts with them, for
+// a new run: the tests and the fuzz target run the game many times in one process.
+void reseteaza_evenimentele();
