@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,10 +20,31 @@ ToolRun run_tool(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
+namespace {
+
+// This run's scratch folder, in the system's temporary folder, made at its first use and removed
+// with all it holds when the run ends.
+const std::filesystem::path& scratch_folder() {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::path(testing::TempDir()) /
+                                     ("pellimar-levels-tests-" + std::to_string(getpid()));
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
+}  // namespace
+
 std::string scratch_path(const std::string& name) {
-    const std::string path = testing::TempDir() + "levels_" + std::to_string(getpid()) + "_" + name;
-    std::remove(path.c_str());
-    return path;
+    const std::filesystem::path path = scratch_folder() / name;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    return path.string();
 }
 
 std::string scratch_file(const std::string& name, const std::string& text) {
