@@ -32,12 +32,12 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 # than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
-    ${FUZZ_DIR}/exhaustive.cpp ${FUZZ_DIR}/../board_text.cpp ${FUZZ_DIR}/../game_state.cpp
+    ${TEST_SUPPORT}/exhaustive.cpp ${TEST_SUPPORT}/board_text.cpp ${TEST_SUPPORT}/game_state.cpp
     ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp ${PROJECT_SOURCE_DIR}/tools/levels/notation.cpp)
 # Its copies of the standard library's functions check their indices as the targets' do.
 target_compile_options(fuzz_support PRIVATE ${LIBRARY_CHECKS})
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
-    ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${FUZZ_DIR}/..)
+    ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${TEST_SUPPORT})
 target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
 
 # Play: the game's library compiled into the target, its pauses, waits, pixel copies and

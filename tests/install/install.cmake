@@ -4,7 +4,7 @@ foreach(tool dpkg-deb lintian desktop-file-validate appstreamcli man identify re
     find_program(INSTALL_TOOL_${tool} ${tool} REQUIRED)
 endforeach()
 
-set(INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/install)
+set(INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 set(INSTALL_WORK ${CMAKE_CURRENT_BINARY_DIR}/install)
 set(PACKAGE_FILE ${PROJECT_SOURCE_DIR}/build-package/pellimar_${PROJECT_VERSION}_amd64.deb)
 # A test that cannot run here (the real install needs root) ends with this status.

@@ -12,12 +12,11 @@ add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_generate_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz/exhaustive.cpp
+    ${TEST_SUPPORT}/exhaustive.cpp
 )
-# The exhaustive search of the fuzz target of solve checks the solver's cut-offs and the
-# generator.
-target_include_directories(levels_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/fuzz)
-get_filename_component(SHIPPED_LEVELS_DIR ${CMAKE_CURRENT_LIST_DIR}/../levels ABSOLUTE)
+# The exhaustive search of the support, which the fuzz target of solve shares, checks the solver's
+# cut-offs and the generator.
+get_filename_component(SHIPPED_LEVELS_DIR ${PROJECT_SOURCE_DIR}/levels ABSOLUTE)
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
     MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/pellimar-levels.6")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)

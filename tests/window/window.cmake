@@ -12,19 +12,19 @@ find_program(WINDOW_XVFB Xvfb REQUIRED)
 set(PELLIMAR_SDL12_COMPAT_PATH "" CACHE STRING "LD_LIBRARY_PATH that loads sdl12-compat")
 
 # The X driver, shared by the window tests, the install tests' visit and the window benchmark.
-add_library(xdriver STATIC ${CMAKE_CURRENT_LIST_DIR}/xdriver/xdriver.cpp)
-target_include_directories(xdriver PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+add_library(xdriver STATIC ${TEST_SUPPORT}/xdriver/xdriver.cpp)
+target_include_directories(xdriver PUBLIC ${TEST_SUPPORT})
 target_link_libraries(xdriver PUBLIC X11::X11 X11::Xtst X11::Xdamage)
 
 # The player's actions and the oracle's frames, over the driver; the boards are read and written
 # in the level notation by the level tool's reader and writer.
-add_library(window_player STATIC window/player.cpp board_frame.cpp)
-target_include_directories(window_player PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+add_library(window_player STATIC ${CMAKE_CURRENT_LIST_DIR}/player.cpp ${TEST_SUPPORT}/board_frame.cpp)
+target_include_directories(window_player PUBLIC ${CMAKE_CURRENT_LIST_DIR}/.. ${TEST_SUPPORT})
 target_link_libraries(window_player PUBLIC xdriver pellimar_core levels_lib)
 
 # Each test starts its own X server and game.
 include(GoogleTest)
-add_executable(window_tests window/window_test.cpp)
+add_executable(window_tests ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp)
 target_link_libraries(window_tests PRIVATE window_player GTest::gtest_main)
 target_compile_definitions(window_tests PRIVATE GAME_DIR="${GAME_DIR}"
     WINDOW_WORK="${CMAKE_CURRENT_BINARY_DIR}/window")
@@ -36,9 +36,9 @@ if(PELLIMAR_SDL12_COMPAT_PATH)
 endif()
 
 # An installed game visited in a window, for the install tests.
-add_executable(window_visit window/visit.cpp)
+add_executable(window_visit ${CMAKE_CURRENT_LIST_DIR}/visit.cpp)
 target_link_libraries(window_visit PRIVATE window_player)
 
 # The README's screenshots, taken by scripts/screenshots.
-add_executable(window_screenshots window/screenshots.cpp)
+add_executable(window_screenshots ${CMAKE_CURRENT_LIST_DIR}/screenshots.cpp)
 target_link_libraries(window_screenshots PRIVATE window_player png_writer)
