@@ -135,6 +135,7 @@ TEST_P(GenerateTest, MakesAStartAsFarAsAnyWithAnOptimalSolution) {
     EXPECT_TRUE(replayed.won);
     EXPECT_EQ(replayed.pushes, made.pushes);
     EXPECT_EQ(turns_to_another_box(made.level, made.moves), made.box_changes);
+    EXPECT_EQ(runs_of_pushes(made.level, made.moves), made.box_lines);
     EXPECT_EQ(levels::solve(made.level, levels::SolveLimits{}).pushes, made.pushes);
     EXPECT_EQ(fewest_pushes(made.level, kExhaustiveBound), made.pushes);
     EXPECT_EQ(farthest_start(room, c.boxes), made.pushes);
@@ -159,6 +160,7 @@ TEST(GenerateOutput, PrintsTheLevelItsSolutionAndItsCounts) {
     std::getline(rest, counts);
     EXPECT_EQ(counts, "moves: " + std::to_string(moves.size()) +
                           " pushes: " + std::to_string(replayed.pushes) +
+                          " box lines: " + std::to_string(runs_of_pushes(level, moves)) +
                           " box changes: " + std::to_string(turns_to_another_box(level, moves)));
     EXPECT_EQ(levels::draw_level(level) + "\n" + moves + "\n" + counts + "\n", run.out);
 }

@@ -36,6 +36,7 @@ struct TableRow {
     int boxes;
     int pushes;
     int moves;
+    int box_lines;
     int box_changes;
 };
 
@@ -62,8 +63,8 @@ int column_of(const std::vector<std::string>& header, const std::string& name) {
     return 0;
 }
 
-// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves and Box
-// changes.
+// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves, Box
+// lines and Box changes.
 std::vector<TableRow> readme_table() {
     std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
     std::string line;
@@ -74,13 +75,15 @@ std::vector<TableRow> readme_table() {
     const int boxes = column_of(header, "Boxes");
     const int pushes = column_of(header, "Optimal pushes");
     const int moves = column_of(header, "Moves");
+    const int lines = column_of(header, "Box lines");
     const int changes = column_of(header, "Box changes");
     std::getline(text, line);
     std::vector<TableRow> rows;
     while (std::getline(text, line) && line.rfind("|", 0) == 0) {
         const std::vector<std::string> cells = cells_of(line);
         rows.push_back({std::stoi(cells[level]), std::stoi(cells[boxes]), std::stoi(cells[pushes]),
-                        std::stoi(cells[moves]), std::stoi(cells[changes])});
+                        std::stoi(cells[moves]), std::stoi(cells[lines]),
+                        std::stoi(cells[changes])});
     }
     return rows;
 }
@@ -127,6 +130,7 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         EXPECT_TRUE(replayed.won) << "level " << level;
         EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
         EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
+        EXPECT_EQ(runs_of_pushes(board, moves), row.box_lines) << "level " << level;
         EXPECT_EQ(turns_to_another_box(board, moves), row.box_changes) << "level " << level;
     }
 }

@@ -8,6 +8,7 @@
 #include "analysis.h"
 #include "check.h"
 #include "convert.h"
+#include "figures.h"
 #include "game_file.h"
 #include "generator.h"
 #include "solver.h"
@@ -75,7 +76,11 @@ std::string usage_text() {
            "solve    finds a solution with the fewest pushes for the one level of a\n"
            "         source, or for level LEVEL (from 1) of a collection or of a game\n"
            "         level file, and prints it in the move notation (u d l r walk,\n"
-           "         U D L R push) followed by its counts of moves and pushes. It gives\n"
+           "         U D L R push) and 'moves: M pushes: P box lines: L box changes: C'.\n"
+           "         A box line is a run of pushes of one box in one direction, a box\n"
+           "         change a push of another box than the push before. Of the ways with\n"
+           "         the fewest pushes to each position it keeps the one with the fewest\n"
+           "         box lines it has met, then the fewest moves. It gives\n"
            "         up after storing N positions, after S seconds, or before its\n"
            "         tables would hold more than M MiB (defaults: " +
            std::to_string(defaults.max_states) + " positions,\n" + "         " +
@@ -86,11 +91,12 @@ std::string usage_text() {
            "generate places boxes (as many as ROOM has targets, or N) and the man in ROOM, a\n"
            "         source of walls, floor and targets only, at the start farthest from solved\n"
            "         in pushes with no box and not the man on a target, proven by a search of\n"
-           "         every position backwards from the solved ones. Of equally far starts it\n"
-           "         keeps those whose solution turns most often to another box, and the seed\n"
-           "         S (default 0) picks among them. It prints the level, a blank line, its\n"
-           "         solution with the fewest pushes and 'moves: M pushes: P box changes: C'.\n"
-           "         Its limits are solve's.\n"
+           "         every position backwards from the solved ones; each position's way takes\n"
+           "         of the ways one push nearer the one with the fewest box lines found. Of\n"
+           "         equally far starts it keeps those whose way takes the most box lines,\n"
+           "         then the most box changes, and the seed S (default 0) picks among them.\n"
+           "         It prints the level, a blank line, its solution with the fewest pushes\n"
+           "         and solve's figures line. Its limits are solve's.\n"
            "use      writes the player's level file,\n"
            "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
            LEVEL_FILE + ",\n" +
@@ -253,12 +259,11 @@ int report_gave_up(const std::string& command, SolveOutcome outcome, long states
     return kExitGaveUp;
 }
 
-int report_outcome(const SolveResult& result, const SolveArgs& args, std::ostream& out,
-                   std::ostream& err) {
+int report_outcome(const Board& level, const SolveResult& result, const SolveArgs& args,
+                   std::ostream& out, std::ostream& err) {
     switch (result.outcome) {
         case SolveOutcome::kSolved:
-            out << result.moves << "\nmoves: " << result.moves.size()
-                << " pushes: " << result.pushes << "\n";
+            out << result.moves << "\n" << figures_line(level, result.moves) << "\n";
             return 0;
         case SolveOutcome::kNoSolution:
             out << "no solution\n";
@@ -291,7 +296,7 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (print_errors(level.errors, err)) {
         return 1;
     }
-    return report_outcome(solve(level.board, parsed.limits), parsed, out, err);
+    return report_outcome(level.board, solve(level.board, parsed.limits), parsed, out, err);
 }
 
 // The generate subcommand's command line: its request and the room.
@@ -365,8 +370,8 @@ int run_generate(const std::vector<std::string>& args, std::ostream& out, std::o
         return report_gave_up("generate", made.outcome, made.states, parsed.request.limits, err);
     }
     out << draw_level(made.level) << "\n"
-        << made.moves << "\nmoves: " << made.moves.size() << " pushes: " << made.pushes
-        << " box changes: " << made.box_changes << "\n";
+        << made.moves << "\n"
+        << figures_line(made.level, made.moves) << "\n";
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "figures.h"
 #include "position_table.h"
 
 namespace levels {
@@ -22,7 +23,9 @@ struct Backward {
     Neighbours next = neighbours_of_cells();
     PositionTable table;
     std::vector<std::int32_t> parent;      // per position: the one a push from it leads to
+    std::vector<std::uint16_t> lines;      // per position: the box lines of its way to solved
     std::vector<std::size_t> depth_start;  // the first position of each depth
+    std::size_t layer_start = 0;           // the first position of the depth being stored
     CellFlags occupied;                    // the walls and the boxes of the position at hand
     Walk walk;
     AreaWalk pulled;  // the man's area after a pull
@@ -61,13 +64,20 @@ void place(Backward& search, const std::uint16_t* boxes) {
     }
 }
 
-// Stores a position met for the first time; false when a limit stops the search.
+// Stores a position met for the first time with its parent and the box lines of the way
+// through it; a position met again at the same depth takes the parent with fewer box lines.
+// False when a limit stops the search.
 bool store(Backward& search, const std::vector<std::uint16_t>& boxes, int area, int parent,
-           const SolveLimits& limits) {
+           int lines, const SolveLimits& limits) {
     PositionTable& table = search.table;
     const std::uint64_t hash = hash_of(table, boxes.data(), area);
     const std::size_t slot = find_slot(table, boxes.data(), area, hash);
-    if (table.slots[slot] != kNoPosition) {
+    const int known = table.slots[slot];
+    if (known != kNoPosition) {
+        if (static_cast<std::size_t>(known) >= search.layer_start && lines < search.lines[known]) {
+            search.parent[known] = parent;
+            search.lines[known] = static_cast<std::uint16_t>(lines);
+        }
         return true;
     }
     if (static_cast<long>(position_count(table)) >= limits.max_states) {
@@ -75,13 +85,15 @@ bool store(Backward& search, const std::vector<std::uint16_t>& boxes, int area, 
         return false;
     }
     const std::size_t needed = table_bytes(table) + table_growth(table) + bytes_of(search.parent) +
-                               growth_of(search.parent, 1);
+                               growth_of(search.parent, 1) + bytes_of(search.lines) +
+                               growth_of(search.lines, 1);
     if (needed > limit_bytes(limits)) {
         search.stopped = SolveOutcome::kMemoryLimit;
         return false;
     }
     add_position(table, slot, boxes.data(), area, hash);
     search.parent.push_back(parent);
+    search.lines.push_back(static_cast<std::uint16_t>(lines));
     return true;
 }
 
@@ -97,7 +109,7 @@ bool store_solved(Backward& search, const std::vector<std::uint16_t>& boxes,
             for (int reached : search.walk.queue) {
                 seen[reached] = true;
             }
-            if (!store(search, boxes, area, kNoPosition, limits)) {
+            if (!store(search, boxes, area, kNoPosition, 0, limits)) {
                 return false;
             }
         }
@@ -120,6 +132,34 @@ bool store_choices(Backward& search, const std::vector<int>& targets, std::size_
         }
     }
     return true;
+}
+
+// The push that leads from a position with a parent to its parent.
+Push push_to_parent(const Backward& search, int position) {
+    const int count = search.table.box_count;
+    const std::uint16_t* before = boxes_of(search.table, position);
+    const std::uint16_t* after = boxes_of(search.table, search.parent[position]);
+    std::uint16_t from = 0;
+    std::uint16_t to = 0;
+    std::set_difference(before, before + count, after, after + count, &from);
+    std::set_difference(after, after + count, before, before + count, &to);
+    return {from, to};
+}
+
+// The pushes from a position to a solved one, following each position's parent.
+std::vector<Push> pushes_from(const Backward& search, int position) {
+    std::vector<Push> pushes;
+    for (int at = position; search.parent[at] != kNoPosition; at = search.parent[at]) {
+        pushes.push_back(push_to_parent(search, at));
+    }
+    return pushes;
+}
+
+// The box lines of the way from the position a push leads to a position, through it.
+int lines_through(const Backward& search, int position, const Push& push) {
+    const bool carried_on = search.parent[position] != kNoPosition &&
+                            continues_line(push, push_to_parent(search, position));
+    return search.lines[position] + (carried_on ? 0 : 1);
 }
 
 // Stores every position one pull away from a position: the man beside a box steps back from it
@@ -150,7 +190,8 @@ bool pull_from(Backward& search, int position, const SolveLimits& limits) {
             const int area = area_from(search.occupied, search.next, back, search.pulled);
             search.occupied[man] = 0;
             search.occupied[box] = 1;
-            if (!store(search, pulled, area, position, limits)) {
+            const int lines = lines_through(search, position, {man, box});
+            if (!store(search, pulled, area, position, lines, limits)) {
                 return false;
             }
         }
@@ -170,6 +211,7 @@ bool search_all(Backward& search, const std::vector<int>& targets, const SolveLi
         if (position == depth_end) {
             search.depth_start.push_back(position);
             depth_end = position_count(search.table);
+            search.layer_start = depth_end;
         }
         if (passed(deadline)) {
             search.stopped = SolveOutcome::kTimeLimit;
@@ -200,53 +242,33 @@ bool fits_the_game(Backward& search, int position) {
     return boxes_off && !man_starts(search, position).empty();
 }
 
-// One push of a solution: the box's cell before and after it.
-struct Push {
-    int from;
-    int to;
+// The box lines and box changes of a start's solution, compared in that order.
+struct Score {
+    int lines = -1;
+    int changes = -1;
 };
 
-// The pushes from a position to a solved one, following each position's parent.
-std::vector<Push> pushes_from(const Backward& search, int position) {
-    std::vector<Push> pushes;
-    const int count = search.table.box_count;
-    for (int at = position; search.parent[at] != kNoPosition; at = search.parent[at]) {
-        const std::uint16_t* before = boxes_of(search.table, at);
-        const std::uint16_t* after = boxes_of(search.table, search.parent[at]);
-        std::uint16_t from = 0;
-        std::uint16_t to = 0;
-        std::set_difference(before, before + count, after, after + count, &from);
-        std::set_difference(after, after + count, before, before + count, &to);
-        pushes.push_back({from, to});
-    }
-    return pushes;
-}
-
-int box_changes(const std::vector<Push>& pushes) {
-    int changes = 0;
-    for (std::size_t i = 1; i < pushes.size(); ++i) {
-        changes += pushes[i].from != pushes[i - 1].to ? 1 : 0;
-    }
-    return changes;
+bool operator<(const Score& a, const Score& b) {
+    return a.lines != b.lines ? a.lines < b.lines : a.changes < b.changes;
 }
 
 // The starts of the deepest depth that holds any start the game's file can hold, those whose
-// solution turns most often to another box.
-std::vector<int> best_starts(Backward& search, int& changes) {
+// solution takes the most box lines and of those the most box changes.
+std::vector<int> best_starts(Backward& search, Score& score) {
     for (std::size_t depth = search.depth_start.size() - 1; depth-- > 0;) {
         std::vector<int> best;
-        changes = -1;
+        score = Score{};
         for (std::size_t p = search.depth_start[depth]; p < search.depth_start[depth + 1]; ++p) {
             const int position = static_cast<int>(p);
             if (!fits_the_game(search, position)) {
                 continue;
             }
-            const int turns = box_changes(pushes_from(search, position));
-            if (turns > changes) {
+            const Score own{search.lines[position], box_changes(pushes_from(search, position))};
+            if (score < own) {
                 best.clear();
-                changes = turns;
+                score = own;
             }
-            if (turns == changes) {
+            if (!(own < score)) {
                 best.push_back(position);
             }
         }
@@ -318,7 +340,8 @@ Generated generate(const Board& room, const GenerateRequest& request) {
         generated.outcome = search.stopped;
         return generated;
     }
-    const std::vector<int> best = best_starts(search, generated.box_changes);
+    Score score;
+    const std::vector<int> best = best_starts(search, score);
     if (best.empty()) {
         generated.outcome = SolveOutcome::kNoSolution;
         return generated;
@@ -328,6 +351,8 @@ Generated generate(const Board& room, const GenerateRequest& request) {
     const std::vector<int> men = man_starts(search, position);
     const int man = men[pick() % men.size()];
     generated.outcome = SolveOutcome::kSolved;
+    generated.box_lines = score.lines;
+    generated.box_changes = score.changes;
     generated.level = room;
     const std::uint16_t* boxes = boxes_of(search.table, position);
     for (int i = 0; i < search.table.box_count; ++i) {

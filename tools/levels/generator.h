@@ -25,6 +25,7 @@ struct Generated {
     Board level;
     std::string moves;
     int pushes = 0;
+    int box_lines = 0;
     int box_changes = 0;
     long states = 0;
 };
@@ -35,9 +36,10 @@ std::string room_fault(const Board& room, int boxes);
 
 // Searches every position of the room's boxes and man backwards from the solved ones (the man
 // pulling boxes off targets); the depth at which a position is first met is its fewest pushes.
-// Of the farthest starts with no box and not the man on a target it keeps the one whose
-// solution turns most often to another box, and among those the seed picks the start and the
-// man's cell.
+// Each position's way to solved is, of the ways through positions one push nearer, the one
+// with the fewest box lines found. Of the farthest starts with no box and not the man on a
+// target it keeps those whose way takes the most box lines, then the most box changes, and
+// among those the seed picks the start and the man's cell.
 Generated generate(const Board& room, const GenerateRequest& request);
 
 }  // namespace levels
