@@ -1,12 +1,15 @@
-// Tests of levels generate: on small rooms no start is farther than the one it makes and its
-// solution is push-optimal, the seed decides among equal starts, its limits end it as solve's
-// do, and the faults of a room are reported.
+// Tests of levels generate and evolve: on small rooms no start is farther than the one they make
+// and its solution is push-optimal, the seed decides among equal starts and evolve's changes,
+// evolve's room scores no lower than the drawn one and stays within it, their limits end them
+// as solve's do, and the faults of a room are reported.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 
 #include "analysis.h"
+#include "check.h"
+#include "evolver.h"
 #include "exhaustive.h"
 #include "generator.h"
 #include "levels_support.h"
@@ -255,6 +258,106 @@ TEST(GenerateFaults, RoomsThatCannotBeUsed) {
     const ToolRun no_room = run_tool({"generate", "--boxes", "2"});
     EXPECT_EQ(no_room.status, 64);
     EXPECT_EQ(no_room.err.substr(0, no_room.err.find('\n')),
+              "pellimar-levels: generate needs exactly one room");
+}
+
+// The room of a level: its boxes and its man taken away.
+levels::Board room_of(const levels::Board& level) {
+    levels::Board room = level;
+    for (auto& row : room.code) {
+        for (short& code : row) {
+            code = code == levels::kBox || code == levels::kMan ? levels::kFloor : code;
+        }
+    }
+    return room;
+}
+
+// The level, its solution and its figures line, as evolve printed them.
+struct PrintedLevel {
+    levels::Board level;
+    std::string moves;
+    std::string figures;
+};
+
+PrintedLevel printed_level(const std::string& out) {
+    const std::size_t blank = out.find("\n\n");
+    EXPECT_NE(blank, std::string::npos) << out;
+    std::istringstream rest(out.substr(blank + 2));
+    PrintedLevel printed{board_of(out.substr(0, blank + 1)), "", ""};
+    std::getline(rest, printed.moves);
+    std::getline(rest, printed.figures);
+    return printed;
+}
+
+TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScoresNoLower) {
+    const RoomCase& c = GetParam();
+    const std::string path = scratch_file("evolve.txt", c.room);
+    const std::vector<std::string> args{
+        "evolve", "--boxes", std::to_string(c.boxes), "--rounds", "40", "--seed", "3", path};
+    const ToolRun run = run_tool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run_tool(args).out, run.out) << "the same seed, the same level";
+
+    const PrintedLevel printed = printed_level(run.out);
+    const levels::Board room = room_of(printed.level);
+    EXPECT_EQ(levels::level_faults(printed.level).size(), 0u);
+    const levels::Board drawn = board_of(c.room);
+    EXPECT_LE(levels::cells_inside(room, levels::neighbours_of_cells()).size(),
+              levels::cells_inside(drawn, levels::neighbours_of_cells()).size());
+    const levels::ReplayResult replayed = levels::replay(printed.level, printed.moves);
+    EXPECT_TRUE(replayed.won);
+    const int lines = runs_of_pushes(printed.level, printed.moves);
+    const int changes = turns_to_another_box(printed.level, printed.moves);
+    EXPECT_EQ(printed.figures, "moves: " + std::to_string(printed.moves.size()) +
+                                   " pushes: " + std::to_string(replayed.pushes) +
+                                   " box lines: " + std::to_string(lines) +
+                                   " box changes: " + std::to_string(changes));
+    EXPECT_EQ(fewest_pushes(printed.level, kExhaustiveBound), replayed.pushes);
+    EXPECT_EQ(farthest_start(room, c.boxes), replayed.pushes);
+
+    levels::GenerateRequest request;
+    request.boxes = c.boxes;
+    const levels::Generated first = levels::generate(drawn, request);
+    EXPECT_FALSE(
+        (levels::EvolveScore{lines, changes, replayed.pushes} <
+         levels::EvolveScore{runs_of_pushes(first.level, first.moves),
+                             turns_to_another_box(first.level, first.moves), first.pushes}));
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {
+    const std::string open = scratch_file("open.txt", open_room());
+    const ToolRun states = run_tool({"evolve", "--max-states", "5", open});
+    EXPECT_EQ(states.status, 3);
+    EXPECT_EQ(states.out, "");
+    EXPECT_EQ(states.err,
+              "evolve: gave up after 5 states: the state limit (--max-states 5) was reached\n");
+    const ToolRun memory = run_tool({"evolve", "--max-memory", "1", open});
+    EXPECT_EQ(memory.status, 3);
+    EXPECT_TRUE(ends_with(memory.err, " states: the memory limit (--max-memory 1) was reached\n"))
+        << memory.err;
+
+    const std::string small = scratch_file("small.txt", kRooms[1].room);
+    const ToolRun timed =
+        run_tool({"evolve", "--rounds", "100000000", "--max-seconds", "0.2", small});
+    EXPECT_EQ(timed.status, 0);
+    EXPECT_TRUE(printed_level(timed.out).figures.rfind("moves: ", 0) == 0) << timed.out;
+    const std::string prefix = "evolve: the time limit (--max-seconds 0.2) ended it after ";
+    EXPECT_EQ(timed.err.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(ends_with(timed.err, " of 100000000 rounds, with the best room so far\n"))
+        << timed.err;
+
+    const ToolRun bad = run_tool({"evolve", "--rounds", "0", small});
+    EXPECT_EQ(bad.status, 64);
+    EXPECT_EQ(bad.err.substr(0, bad.err.find('\n')),
+              "pellimar-levels: --rounds needs a whole number above 0");
+    const ToolRun not_generates = run_tool({"generate", "--rounds", "3", small});
+    EXPECT_EQ(not_generates.err.substr(0, not_generates.err.find('\n')),
               "pellimar-levels: generate needs exactly one room");
 }
 

@@ -1,13 +1,17 @@
 // Parses the level tool's command line and runs the chosen subcommand.
 #include "cli.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 
 #include "analysis.h"
 #include "check.h"
 #include "convert.h"
+#include "evolver.h"
 #include "figures.h"
 #include "game_file.h"
 #include "generator.h"
@@ -39,6 +43,8 @@ constexpr const char* kSynopsis[] = {
     "                       [--max-memory M] FILE [LEVEL]",
     "generate [--boxes N] [--seed S] [--max-states N] [--max-seconds S]\n"
     "                       [--max-memory M] ROOM",
+    "evolve [--boxes N] [--seed S] [--rounds R] [--max-states N]\n"
+    "                       [--max-seconds S] [--max-memory M] ROOM",
     "use COLLECTION [--from N]",
     "reset",
     "--help",
@@ -97,6 +103,20 @@ std::string usage_text() {
            "         then the most box changes, and the seed S (default 0) picks among them.\n"
            "         It prints the level, a blank line, its solution with the fewest pushes\n"
            "         and solve's figures line. Its limits are solve's.\n"
+           "evolve   starts from ROOM, proven as generate proves it, and makes R rounds\n"
+           "         (default " +
+           std::to_string(EvolveRequest{}.rounds) +
+           "): each changes the best room so far a little (a wall\n"
+           "         beside the floor made floor, a floor cell made wall, or a target\n"
+           "         moved), keeps it enclosed, in one piece and no larger than ROOM,\n"
+           "         proves its farthest start and keeps it when it scores as high or\n"
+           "         higher: box lines, then box changes, then pushes. The seed S decides\n"
+           "         the changes; the same seed and rounds give the same level. S seconds\n"
+           "         bound the whole run, N states and M MiB each search; a change whose\n"
+           "         search passes them is dropped. It prints what generate prints for\n"
+           "         the best room, and its progress on a terminal's standard error.\n"
+           "         Rooms of 40 to 60 cells with 3 to 5 boxes take a second or less a\n"
+           "         round: a useful run is a few minutes.\n"
            "use      writes the player's level file,\n"
            "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
            LEVEL_FILE + ",\n" +
@@ -299,9 +319,10 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return report_outcome(level.board, solve(level.board, parsed.limits), parsed, out, err);
 }
 
-// The generate subcommand's command line: its request and the room.
+// The command line of generate or evolve: the request, the rounds (evolve's only) and the room.
 struct GenerateArgs {
     GenerateRequest request;
+    long rounds = EvolveRequest{}.rounds;
     std::string room;
 };
 
@@ -315,7 +336,9 @@ bool parse_seed(const std::string& text, std::uint64_t& value) {
     return true;
 }
 
-std::string parse_generate(const std::vector<std::string>& args, GenerateArgs& parsed) {
+// Reads the options and the room of generate, or of evolve when `command` names it.
+std::string parse_generate(const std::string& command, const std::vector<std::string>& args,
+                           GenerateArgs& parsed) {
     std::vector<std::string> operands;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const bool has_value = i + 1 < args.size();
@@ -334,23 +357,23 @@ std::string parse_generate(const std::vector<std::string>& args, GenerateArgs& p
             if (!has_value || !parse_seed(args[++i], parsed.request.seed)) {
                 return "--seed needs a whole number from 0";
             }
+        } else if (args[i] == "--rounds" && command == "evolve") {
+            if (!has_value || !parse_count(args[++i], parsed.rounds)) {
+                return "--rounds needs a whole number above 0";
+            }
         } else {
             operands.push_back(args[i]);
         }
     }
     if (operands.size() != 1) {
-        return "generate needs exactly one room";
+        return command + " needs exactly one room";
     }
     parsed.room = operands[0];
     return "";
 }
 
-int run_generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    GenerateArgs parsed;
-    const std::string problem = parse_generate(args, parsed);
-    if (!problem.empty()) {
-        return usage_error(problem, err);
-    }
+// The room named on the command line, or the errors that keep it from being used.
+SourceLevel room_input(const GenerateArgs& parsed) {
     SourceLevel room = collection_level({parsed.room});
     if (room.errors.empty()) {
         const std::string fault = room_fault(room.board, parsed.request.boxes);
@@ -358,21 +381,70 @@ int run_generate(const std::vector<std::string>& args, std::ostream& out, std::o
             room.errors.push_back(parsed.room + ": " + fault);
         }
     }
-    if (print_errors(room.errors, err)) {
-        return 1;
-    }
-    const Generated made = generate(room.board, parsed.request);
+    return room;
+}
+
+// Prints a level that generate or evolve made, or says why there is none.
+int report_made(const std::string& command, const Generated& made, const SolveLimits& limits,
+                std::ostream& out, std::ostream& err) {
     if (made.outcome == SolveOutcome::kNoSolution) {
-        err << "generate: no start in the room keeps every box and the man off the targets\n";
+        err << command << ": no start in the room keeps every box and the man off the targets\n";
         return kExitNoSolution;
     }
     if (made.outcome != SolveOutcome::kSolved) {
-        return report_gave_up("generate", made.outcome, made.states, parsed.request.limits, err);
+        return report_gave_up(command, made.outcome, made.states, limits, err);
     }
     out << draw_level(made.level) << "\n"
         << made.moves << "\n"
         << figures_line(made.level, made.moves) << "\n";
     return 0;
+}
+
+int run_generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    GenerateArgs parsed;
+    const std::string problem = parse_generate("generate", args, parsed);
+    if (!problem.empty()) {
+        return usage_error(problem, err);
+    }
+    const SourceLevel room = room_input(parsed);
+    if (print_errors(room.errors, err)) {
+        return 1;
+    }
+    return report_made("generate", generate(room.board, parsed.request), parsed.request.limits, out,
+                       err);
+}
+
+// Writes evolve's progress over one line of a terminal; nothing when err is no terminal.
+EvolveProgress progress_on(std::ostream& err, long rounds) {
+    if (&err != &std::cerr || isatty(STDERR_FILENO) == 0) {
+        return [](long, const Generated&) {};
+    }
+    return [&err, rounds](long round, const Generated& best) {
+        err << "\revolve: round " << round << " of " << rounds << ", best: box lines "
+            << best.box_lines << ", box changes " << best.box_changes << ", pushes " << best.pushes
+            << (round == rounds ? "\n" : "") << std::flush;
+    };
+}
+
+int run_evolve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    GenerateArgs parsed;
+    const std::string problem = parse_generate("evolve", args, parsed);
+    if (!problem.empty()) {
+        return usage_error(problem, err);
+    }
+    const SourceLevel room = room_input(parsed);
+    if (print_errors(room.errors, err)) {
+        return 1;
+    }
+    const Evolved evolved =
+        evolve(room.board, {parsed.request, parsed.rounds}, progress_on(err, parsed.rounds));
+    if (evolved.made.outcome == SolveOutcome::kSolved &&
+        evolved.ended == SolveOutcome::kTimeLimit) {
+        err << "evolve: the time limit (--max-seconds " << parsed.request.limits.max_seconds
+            << ") ended it after " << evolved.rounds << " of " << parsed.rounds
+            << " rounds, with the best room so far\n";
+    }
+    return report_made("evolve", evolved.made, parsed.request.limits, out, err);
 }
 
 int run_use(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -423,6 +495,9 @@ int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "generate") {
         return run_generate(rest, out, err);
+    }
+    if (command == "evolve") {
+        return run_evolve(rest, out, err);
     }
     if (command == "use") {
         return run_use(rest, out, err);

@@ -32,31 +32,6 @@ struct Backward {
     SolveOutcome stopped = SolveOutcome::kSolved;
 };
 
-// The cells that are no wall and cannot be reached from the board's edge without crossing one.
-std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
-    const Walls walls = walls_of(room);
-    std::vector<bool> outside(kCells, false);
-    Walk walk;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int row = row_of(cell);
-        const int col = col_of(cell);
-        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
-        if (edge && !walls[cell] && !outside[cell]) {
-            walk_from(walls, next, cell, walk, false);
-            for (int reached : walk.queue) {
-                outside[reached] = true;
-            }
-        }
-    }
-    std::vector<int> inside;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (!walls[cell] && !outside[cell]) {
-            inside.push_back(cell);
-        }
-    }
-    return inside;
-}
-
 void place(Backward& search, const std::uint16_t* boxes) {
     search.occupied = search.walls;
     for (int i = 0; i < search.table.box_count; ++i) {
@@ -299,6 +274,30 @@ std::string solution_moves(Backward& search, int position, int man) {
 }
 
 }  // namespace
+
+std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
+    const Walls walls = walls_of(room);
+    std::vector<bool> outside(kCells, false);
+    Walk walk;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = row_of(cell);
+        const int col = col_of(cell);
+        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+        if (edge && !walls[cell] && !outside[cell]) {
+            walk_from(walls, next, cell, walk, false);
+            for (int reached : walk.queue) {
+                outside[reached] = true;
+            }
+        }
+    }
+    std::vector<int> inside;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!walls[cell] && !outside[cell]) {
+            inside.push_back(cell);
+        }
+    }
+    return inside;
+}
 
 std::string room_fault(const Board& room, int boxes) {
     if (!cells_with(room, kBox).empty() || !cells_with(room, kMan).empty()) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board.h"
 #include "solver.h"
@@ -29,6 +30,10 @@ struct Generated {
     int box_changes = 0;
     long states = 0;
 };
+
+// The cells that are no wall and cannot be reached from the board's edge without crossing one,
+// in reading order.
+std::vector<int> cells_inside(const Board& room, const Neighbours& next);
 
 // What keeps a room from being generated in, or an empty string: it must hold walls, floor and
 // targets only, with every target inside its walls and the boxes no more than the targets.
