@@ -320,14 +320,53 @@ TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScor
     request.boxes = c.boxes;
     const levels::Generated first = levels::generate(drawn, request);
     EXPECT_FALSE(
-        (levels::EvolveScore{lines, changes, replayed.pushes} <
-         levels::EvolveScore{runs_of_pushes(first.level, first.moves),
+        (levels::EvolveScore{true, lines, changes, replayed.pushes} <
+         levels::EvolveScore{true, runs_of_pushes(first.level, first.moves),
                              turns_to_another_box(first.level, first.moves), first.pushes}));
 }
 
 bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// True when every cell holds what its mirror image across the walls' middle column holds.
+bool left_right_symmetric(const levels::Board& room) {
+    int left = levels::kCols;
+    int right = 0;
+    for (int wall : levels::cells_with(room, levels::kWall)) {
+        left = std::min(left, levels::col_of(wall));
+        right = std::max(right, levels::col_of(wall));
+    }
+    for (int row = 0; row < levels::kRows; ++row) {
+        for (int col = left; col <= right; ++col) {
+            if (room.code[row][col] != room.code[row][left + right - col]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Below the least pushes asked for, rooms climb on pushes: the level never takes fewer than the
+// drawn room's, and a mirrored run keeps a symmetric room symmetric.
+TEST(EvolveOptions, MinPushesNeverLosesPushesAndMirrorKeepsSymmetry) {
+    for (const RoomCase& c : kRooms) {
+        const std::string path = scratch_file("evolve.txt", c.room);
+        const std::string boxes = std::to_string(c.boxes);
+        const ToolRun run = run_tool({"evolve", "--boxes", boxes, "--rounds", "30", "--mirror",
+                                      "--min-pushes", "1000", path});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const levels::Board level = printed_level(run.out).level;
+        levels::GenerateRequest request;
+        request.boxes = c.boxes;
+        EXPECT_GE(fewest_pushes(level, kExhaustiveBound),
+                  levels::generate(board_of(c.room), request).pushes)
+            << c.name;
+        if (left_right_symmetric(board_of(c.room))) {
+            EXPECT_TRUE(left_right_symmetric(room_of(level))) << c.name << "\n" << run.out;
+        }
+    }
 }
 
 TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {

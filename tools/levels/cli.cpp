@@ -43,8 +43,8 @@ constexpr const char* kSynopsis[] = {
     "                       [--max-memory M] FILE [LEVEL]",
     "generate [--boxes N] [--seed S] [--max-states N] [--max-seconds S]\n"
     "                       [--max-memory M] ROOM",
-    "evolve [--boxes N] [--seed S] [--rounds R] [--max-states N]\n"
-    "                       [--max-seconds S] [--max-memory M] ROOM",
+    "evolve [--boxes N] [--seed S] [--rounds R] [--mirror] [--min-pushes P]\n"
+    "                       [--max-states N] [--max-seconds S] [--max-memory M] ROOM",
     "use COLLECTION [--from N]",
     "reset",
     "--help",
@@ -101,8 +101,9 @@ std::string usage_text() {
            "         of the ways one push nearer the one with the fewest box lines found. Of\n"
            "         equally far starts it keeps those whose way takes the most box lines,\n"
            "         then the most box changes, and the seed S (default 0) picks among them.\n"
-           "         It prints the level, a blank line, its solution with the fewest pushes\n"
-           "         and solve's figures line. Its limits are solve's.\n"
+           "         It prints the level, a blank line, a solution with the fewest pushes (of\n"
+           "         that way and the one solve finds, the one with fewer box lines) and\n"
+           "         solve's figures line. Its limits are solve's.\n"
            "evolve   starts from ROOM, proven as generate proves it, and makes R rounds\n"
            "         (default " +
            std::to_string(EvolveRequest{}.rounds) +
@@ -110,7 +111,11 @@ std::string usage_text() {
            "         beside the floor made floor, a floor cell made wall, or a target\n"
            "         moved), keeps it enclosed, in one piece and no larger than ROOM,\n"
            "         proves its farthest start and keeps it when it scores as high or\n"
-           "         higher: box lines, then box changes, then pushes. The seed S decides\n"
+           "         higher: box lines, then box changes, then pushes. With --mirror each\n"
+           "         change is made on its mirror image across the room's middle column\n"
+           "         too, so a symmetric room stays symmetric. With --min-pushes a room\n"
+           "         whose level takes P pushes or more beats every room whose level does\n"
+           "         not, and those climb on pushes first. The seed S decides\n"
            "         the changes; the same seed and rounds give the same level. S seconds\n"
            "         bound the whole run, N states and M MiB each search; a change whose\n"
            "         search passes them is dropped. It prints what generate prints for\n"
@@ -319,10 +324,13 @@ int run_solve(const std::vector<std::string>& args, std::ostream& out, std::ostr
     return report_outcome(level.board, solve(level.board, parsed.limits), parsed, out, err);
 }
 
-// The command line of generate or evolve: the request, the rounds (evolve's only) and the room.
+// The command line of generate or evolve: the request, the rounds and the mirroring (evolve's
+// only) and the room.
 struct GenerateArgs {
     GenerateRequest request;
     long rounds = EvolveRequest{}.rounds;
+    bool mirror = false;
+    long min_pushes = 0;
     std::string room;
 };
 
@@ -357,6 +365,12 @@ std::string parse_generate(const std::string& command, const std::vector<std::st
             if (!has_value || !parse_seed(args[++i], parsed.request.seed)) {
                 return "--seed needs a whole number from 0";
             }
+        } else if (args[i] == "--min-pushes" && command == "evolve") {
+            if (!has_value || !parse_count(args[++i], parsed.min_pushes)) {
+                return "--min-pushes needs a whole number above 0";
+            }
+        } else if (args[i] == "--mirror" && command == "evolve") {
+            parsed.mirror = true;
         } else if (args[i] == "--rounds" && command == "evolve") {
             if (!has_value || !parse_count(args[++i], parsed.rounds)) {
                 return "--rounds needs a whole number above 0";
@@ -436,8 +450,9 @@ int run_evolve(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (print_errors(room.errors, err)) {
         return 1;
     }
-    const Evolved evolved =
-        evolve(room.board, {parsed.request, parsed.rounds}, progress_on(err, parsed.rounds));
+    const EvolveRequest request{parsed.request, parsed.rounds, parsed.mirror,
+                                static_cast<int>(parsed.min_pushes)};
+    const Evolved evolved = evolve(room.board, request, progress_on(err, parsed.rounds));
     if (evolved.made.outcome == SolveOutcome::kSolved &&
         evolved.ended == SolveOutcome::kTimeLimit) {
         err << "evolve: the time limit (--max-seconds " << parsed.request.limits.max_seconds

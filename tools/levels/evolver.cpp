@@ -2,6 +2,7 @@
 // candidate's farthest start with the generator's backward search.
 #include "evolver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <tuple>
@@ -49,9 +50,30 @@ std::vector<int> walls_beside(const Board& room, const std::vector<int>& inside)
     return walls;
 }
 
+// The column sum of a cell and its mirror image across the room's middle column, the sum of the
+// walls' leftmost and rightmost columns.
+int mirror_sum(const Board& room) {
+    int left = kCols;
+    int right = 0;
+    for (int wall : cells_with(room, kWall)) {
+        left = std::min(left, col_of(wall));
+        right = std::max(right, col_of(wall));
+    }
+    return left + right;
+}
+
+// Sets a cell's code and, when the room is kept symmetric (mirror above 0), its mirror image's.
+void set_mirrored(Board& room, int cell, int code, int mirror) {
+    set_code(room, cell, code);
+    const int col = mirror - col_of(cell);
+    if (mirror > 0 && col >= 0 && col < kCols) {
+        set_code(room, cell_index(row_of(cell), col), code);
+    }
+}
+
 // The room with one change of a kind drawn at random, or the room itself when it has no cell
-// for that change.
-Board changed(const Board& room, std::mt19937_64& random) {
+// for that change; mirrored across the middle column when mirror is above 0.
+Board changed(const Board& room, std::mt19937_64& random, int mirror) {
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
     const std::vector<int> floor = inside_with(room, inside, kFloor);
     Board next = room;
@@ -59,19 +81,20 @@ Board changed(const Board& room, std::mt19937_64& random) {
         case Change::kWallToFloor: {
             const std::vector<int> walls = walls_beside(room, inside);
             if (!walls.empty()) {
-                set_code(next, pick(walls, random), kFloor);
+                set_mirrored(next, pick(walls, random), kFloor, mirror);
             }
             break;
         }
         case Change::kFloorToWall:
             if (!floor.empty()) {
-                set_code(next, pick(floor, random), kWall);
+                set_mirrored(next, pick(floor, random), kWall, mirror);
             }
             break;
         default:
             if (!floor.empty()) {
-                set_code(next, pick(inside_with(room, inside, kTarget), random), kFloor);
-                set_code(next, pick(floor, random), kTarget);
+                set_mirrored(next, pick(inside_with(room, inside, kTarget), random), kFloor,
+                             mirror);
+                set_mirrored(next, pick(floor, random), kTarget, mirror);
             }
             break;
     }
@@ -86,10 +109,11 @@ bool in_one_piece(const Board& room, const std::vector<int>& inside) {
 }
 
 // True when a candidate is a room to search: enclosed, in one piece, no larger than the drawn
-// room, with every target inside.
-bool fits(const Board& room, std::size_t most_cells, int boxes) {
+// room, with as many targets as it and every one inside.
+bool fits(const Board& room, const Board& drawn, std::size_t most_cells, int boxes) {
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
     return !inside.empty() && inside.size() <= most_cells && in_one_piece(room, inside) &&
+           cells_with(room, kTarget).size() == cells_with(drawn, kTarget).size() &&
            room_fault(room, boxes).empty();
 }
 
@@ -100,11 +124,17 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 bool operator<(const EvolveScore& a, const EvolveScore& b) {
+    if (a.long_enough != b.long_enough) {
+        return b.long_enough;
+    }
+    if (!a.long_enough && a.pushes != b.pushes) {
+        return a.pushes < b.pushes;
+    }
     return std::tie(a.lines, a.changes, a.pushes) < std::tie(b.lines, b.changes, b.pushes);
 }
 
-EvolveScore score_of(const Generated& made) {
-    return {made.box_lines, made.box_changes, made.pushes};
+EvolveScore score_of(const Generated& made, int min_pushes) {
+    return {made.pushes >= min_pushes, made.box_lines, made.box_changes, made.pushes};
 }
 
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress) {
@@ -117,6 +147,7 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
     const std::size_t most_cells = cells_inside(room, neighbours_of_cells()).size();
     Board best = room;
     std::mt19937_64 random(request.generate.seed);
+    const int mirror = request.mirror ? mirror_sum(room) : 0;
     GenerateRequest each = request.generate;
     for (long round = 1; round <= request.rounds; ++round) {
         const double left = request.generate.limits.max_seconds - seconds_since(start);
@@ -124,8 +155,8 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
             evolved.ended = SolveOutcome::kTimeLimit;
             return evolved;
         }
-        const Board candidate = changed(best, random);
-        if (fits(candidate, most_cells, request.generate.boxes)) {
+        const Board candidate = changed(best, random, mirror);
+        if (fits(candidate, room, most_cells, request.generate.boxes)) {
             each.limits.max_seconds = left;
             const Generated made = generate(candidate, each);
             if (made.outcome == SolveOutcome::kTimeLimit) {
@@ -133,7 +164,8 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
                 return evolved;
             }
             if (made.outcome == SolveOutcome::kSolved &&
-                !(score_of(made) < score_of(evolved.made))) {
+                !(score_of(made, request.min_pushes) <
+                  score_of(evolved.made, request.min_pushes))) {
                 best = candidate;
                 evolved.made = made;
             }

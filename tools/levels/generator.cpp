@@ -10,9 +10,15 @@
 #include "analysis.h"
 #include "figures.h"
 #include "position_table.h"
+#include "replay.h"
 
 namespace levels {
 namespace {
+
+// The most positions the solver stores when it looks for a solution with fewer box lines than
+// the generator's own: a level of up to six boxes that it solves within this many is solved in
+// well under a second, and one it does not keeps the generator's solution.
+constexpr long kSecondSolutionStates = 100000;
 
 // The room's fixed parts and the search over its positions, numbered in the order met, so that
 // the positions of each depth follow one another.
@@ -273,6 +279,20 @@ std::string solution_moves(Backward& search, int position, int man) {
     return moves;
 }
 
+// Keeps a push-optimal solution of the generated level when it takes fewer box lines than the
+// one kept so far, or as many in fewer moves.
+void keep_fewer_lines(Generated& generated, const std::string& moves) {
+    const std::vector<Push> pushes = replay(generated.level, moves).box_pushes;
+    const int lines = box_lines(pushes);
+    const bool fewer = generated.moves.empty() || lines < generated.box_lines ||
+                       (lines == generated.box_lines && moves.size() < generated.moves.size());
+    if (fewer) {
+        generated.moves = moves;
+        generated.box_lines = lines;
+        generated.box_changes = box_changes(pushes);
+    }
+}
+
 }  // namespace
 
 std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
@@ -350,16 +370,20 @@ Generated generate(const Board& room, const GenerateRequest& request) {
     const std::vector<int> men = man_starts(search, position);
     const int man = men[pick() % men.size()];
     generated.outcome = SolveOutcome::kSolved;
-    generated.box_lines = score.lines;
-    generated.box_changes = score.changes;
     generated.level = room;
     const std::uint16_t* boxes = boxes_of(search.table, position);
     for (int i = 0; i < search.table.box_count; ++i) {
         generated.level.code[row_of(boxes[i])][col_of(boxes[i])] = kBox;
     }
     generated.level.code[row_of(man)][col_of(man)] = kMan;
-    generated.moves = solution_moves(search, position, man);
     generated.pushes = static_cast<int>(pushes_from(search, position).size());
+    keep_fewer_lines(generated, solution_moves(search, position, man));
+    SolveLimits second = request.limits;
+    second.max_states = std::min(second.max_states, kSecondSolutionStates);
+    const SolveResult solved = solve(generated.level, second);
+    if (solved.outcome == SolveOutcome::kSolved) {
+        keep_fewer_lines(generated, solved.moves);
+    }
     return generated;
 }
 

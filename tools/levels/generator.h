@@ -44,7 +44,8 @@ std::string room_fault(const Board& room, int boxes);
 // Each position's way to solved is, of the ways through positions one push nearer, the one
 // with the fewest box lines found. Of the farthest starts with no box and not the man on a
 // target it keeps those whose way takes the most box lines, then the most box changes, and
-// among those the seed picks the start and the man's cell.
+// among those the seed picks the start and the man's cell. Its solution is the one with fewer
+// box lines of that way and of the solver's, both push-optimal (of equal lines the shorter).
 Generated generate(const Board& room, const GenerateRequest& request);
 
 }  // namespace levels
