@@ -22,8 +22,8 @@ namespace {
 constexpr int kShipped = 10;
 constexpr int kNinthPushes = 70;   // the ninth level takes at least this many pushes
 constexpr int kTenthPushes = 100;  // and the tenth at least this many
-// The levels made by the generator in rooms kept in levels/rooms whose search takes under a
-// second; the tenth room takes about 20 s, so its level is checked by the solver alone.
+// The levels made by the generator in rooms kept in levels/rooms whose search takes a few seconds
+// at most; the tenth room takes about 20 s, so its level is checked by the solver alone.
 constexpr int kFirstGenerated = 6;
 constexpr int kLastGeneratedHere = 9;
 
