@@ -120,8 +120,9 @@ std::string usage_text() {
            "         bound the whole run, N states and M MiB each search; a change whose\n"
            "         search passes them is dropped. It prints what generate prints for\n"
            "         the best room, and its progress on a terminal's standard error.\n"
-           "         Rooms of 40 to 60 cells with 3 to 5 boxes take a second or less a\n"
-           "         round: a useful run is a few minutes.\n"
+           "         Rooms of 30 to 50 cells with 3 to 5 boxes take up to a tenth of a\n"
+           "         second a round, 60 cells with 6 boxes a few seconds: a useful run\n"
+           "         takes from a second to half an hour.\n"
            "use      writes the player's level file,\n"
            "         ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
            LEVEL_FILE + ",\n" +
