@@ -429,15 +429,20 @@ int run_generate(const std::vector<std::string>& args, std::ostream& out, std::o
                        err);
 }
 
+// True when err is the standard error and that is a terminal, where evolve shows its progress.
+bool on_terminal(const std::ostream& err) {
+    return &err == &std::cerr && isatty(STDERR_FILENO) != 0;
+}
+
 // Writes evolve's progress over one line of a terminal; nothing when err is no terminal.
 EvolveProgress progress_on(std::ostream& err, long rounds) {
-    if (&err != &std::cerr || isatty(STDERR_FILENO) == 0) {
+    if (!on_terminal(err)) {
         return [](long, const Generated&) {};
     }
     return [&err, rounds](long round, const Generated& best) {
         err << "\revolve: round " << round << " of " << rounds << ", best: box lines "
             << best.box_lines << ", box changes " << best.box_changes << ", pushes " << best.pushes
-            << (round == rounds ? "\n" : "") << std::flush;
+            << std::flush;
     };
 }
 
@@ -454,6 +459,9 @@ int run_evolve(const std::vector<std::string>& args, std::ostream& out, std::ost
     const EvolveRequest request{parsed.request, parsed.rounds, parsed.mirror,
                                 static_cast<int>(parsed.min_pushes)};
     const Evolved evolved = evolve(room.board, request, progress_on(err, parsed.rounds));
+    if (on_terminal(err) && evolved.rounds > 0) {
+        err << "\n";
+    }
     if (evolved.made.outcome == SolveOutcome::kSolved &&
         evolved.ended == SolveOutcome::kTimeLimit) {
         err << "evolve: the time limit (--max-seconds " << parsed.request.limits.max_seconds
