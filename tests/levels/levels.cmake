@@ -1,5 +1,5 @@
-# Tests of the level tool (the collection reader, convert, check, solve, generate, use and reset)
-# and of the shipped levels and their solutions.
+# Tests of the level tool (the collection reader, convert, check, solve, generate, evolve, use and
+# reset) and of the shipped levels and their solutions.
 add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_cli_test.cpp

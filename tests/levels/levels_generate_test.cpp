@@ -1,6 +1,7 @@
-// Tests of levels generate: on small rooms no start is farther than the one it makes and its
-// solution is push-optimal, the seed decides among equal starts, its limits end it as solve's
-// do, and the faults of a room are reported.
+// Tests of levels generate and evolve: on small rooms no start is farther than the one they make
+// and its solution is push-optimal, the seed decides among equal starts and evolve's changes,
+// evolve's room scores no lower than the drawn one and stays within it, their limits end them
+// as solve's do, and the faults of a room are reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <sstream>
 
 #include "analysis.h"
+#include "check.h"
+#include "evolver.h"
 #include "exhaustive.h"
 #include "generator.h"
 #include "levels_support.h"
@@ -136,6 +139,7 @@ TEST_P(GenerateTest, MakesAStartAsFarAsAnyWithAnOptimalSolution) {
     EXPECT_TRUE(replayed.won);
     EXPECT_EQ(replayed.pushes, made.pushes);
     EXPECT_EQ(turns_to_another_box(made.level, made.moves), made.box_changes);
+    EXPECT_EQ(runs_of_pushes(made.level, made.moves), made.box_lines);
     EXPECT_EQ(levels::solve(made.level, levels::SolveLimits{}).pushes, made.pushes);
     EXPECT_EQ(fewest_pushes(made.level, kExhaustiveBound), made.pushes);
     EXPECT_EQ(farthest_start(room, c.boxes), made.pushes);
@@ -160,6 +164,7 @@ TEST(GenerateOutput, PrintsTheLevelItsSolutionAndItsCounts) {
     std::getline(rest, counts);
     EXPECT_EQ(counts, "moves: " + std::to_string(moves.size()) +
                           " pushes: " + std::to_string(replayed.pushes) +
+                          " box lines: " + std::to_string(runs_of_pushes(level, moves)) +
                           " box changes: " + std::to_string(turns_to_another_box(level, moves)));
     EXPECT_EQ(levels::draw_level(level) + "\n" + moves + "\n" + counts + "\n", run.out);
 }
@@ -265,6 +270,148 @@ TEST(GenerateInput, ARoomOfAFileOfRoomsByItsNumber) {
     const ToolRun alone = run_tool({"generate", scratch_file("first.txt", kRooms[0].room)});
     EXPECT_EQ(named.status, 0) << named.err;
     EXPECT_EQ(named.out, alone.out);
+}
+
+// The room of a level: its boxes and its man taken away.
+levels::Board room_of(const levels::Board& level) {
+    levels::Board room = level;
+    for (auto& row : room.code) {
+        for (short& code : row) {
+            code = code == levels::kBox || code == levels::kMan ? levels::kFloor : code;
+        }
+    }
+    return room;
+}
+
+// The level, its solution and its figures line, as evolve printed them.
+struct PrintedLevel {
+    levels::Board level;
+    std::string moves;
+    std::string figures;
+};
+
+PrintedLevel printed_level(const std::string& out) {
+    const std::size_t blank = out.find("\n\n");
+    EXPECT_NE(blank, std::string::npos) << out;
+    std::istringstream rest(out.substr(blank + 2));
+    PrintedLevel printed{board_of(out.substr(0, blank + 1)), "", ""};
+    std::getline(rest, printed.moves);
+    std::getline(rest, printed.figures);
+    return printed;
+}
+
+TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScoresNoLower) {
+    const RoomCase& c = GetParam();
+    const std::string path = scratch_file("evolve.txt", c.room);
+    const std::vector<std::string> args{
+        "evolve", "--boxes", std::to_string(c.boxes), "--rounds", "40", "--seed", "3", path};
+    const ToolRun run = run_tool(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run_tool(args).out, run.out) << "the same seed, the same level";
+
+    const PrintedLevel printed = printed_level(run.out);
+    const levels::Board room = room_of(printed.level);
+    EXPECT_EQ(levels::level_faults(printed.level).size(), 0u);
+    const levels::Board drawn = board_of(c.room);
+    EXPECT_LE(levels::cells_inside(room, levels::neighbours_of_cells()).size(),
+              levels::cells_inside(drawn, levels::neighbours_of_cells()).size());
+    const levels::ReplayResult replayed = levels::replay(printed.level, printed.moves);
+    EXPECT_TRUE(replayed.won);
+    const int lines = runs_of_pushes(printed.level, printed.moves);
+    const int changes = turns_to_another_box(printed.level, printed.moves);
+    EXPECT_EQ(printed.figures, "moves: " + std::to_string(printed.moves.size()) +
+                                   " pushes: " + std::to_string(replayed.pushes) +
+                                   " box lines: " + std::to_string(lines) +
+                                   " box changes: " + std::to_string(changes));
+    EXPECT_EQ(fewest_pushes(printed.level, kExhaustiveBound), replayed.pushes);
+    EXPECT_EQ(farthest_start(room, c.boxes), replayed.pushes);
+
+    levels::GenerateRequest request;
+    request.boxes = c.boxes;
+    const levels::Generated first = levels::generate(drawn, request);
+    EXPECT_FALSE(
+        (levels::EvolveScore{true, lines, changes, replayed.pushes} <
+         levels::EvolveScore{true, runs_of_pushes(first.level, first.moves),
+                             turns_to_another_box(first.level, first.moves), first.pushes}));
+}
+
+bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// True when every cell holds what its mirror image across the walls' middle column holds.
+bool left_right_symmetric(const levels::Board& room) {
+    int left = levels::kCols;
+    int right = 0;
+    for (int wall : levels::cells_with(room, levels::kWall)) {
+        left = std::min(left, levels::col_of(wall));
+        right = std::max(right, levels::col_of(wall));
+    }
+    for (int row = 0; row < levels::kRows; ++row) {
+        for (int col = left; col <= right; ++col) {
+            if (room.code[row][col] != room.code[row][left + right - col]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Below the least pushes asked for, rooms climb on pushes: the level never takes fewer than the
+// drawn room's, and a mirrored run keeps a symmetric room symmetric.
+TEST(EvolveOptions, MinPushesNeverLosesPushesAndMirrorKeepsSymmetry) {
+    for (const RoomCase& c : kRooms) {
+        const std::string path = scratch_file("evolve.txt", c.room);
+        const std::string boxes = std::to_string(c.boxes);
+        const ToolRun run = run_tool({"evolve", "--boxes", boxes, "--rounds", "30", "--mirror",
+                                      "--min-pushes", "1000", path});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const levels::Board level = printed_level(run.out).level;
+        levels::GenerateRequest request;
+        request.boxes = c.boxes;
+        EXPECT_GE(fewest_pushes(level, kExhaustiveBound),
+                  levels::generate(board_of(c.room), request).pushes)
+            << c.name;
+        if (left_right_symmetric(board_of(c.room))) {
+            EXPECT_TRUE(left_right_symmetric(room_of(level))) << c.name << "\n" << run.out;
+        }
+    }
+}
+
+TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {
+    const std::string open = scratch_file("open.txt", open_room());
+    const ToolRun states = run_tool({"evolve", "--max-states", "5", open});
+    EXPECT_EQ(states.status, 3);
+    EXPECT_EQ(states.out, "");
+    EXPECT_EQ(states.err,
+              "evolve: gave up after 5 states: the state limit (--max-states 5) was reached\n");
+    const ToolRun memory = run_tool({"evolve", "--max-memory", "1", open});
+    EXPECT_EQ(memory.status, 3);
+    EXPECT_TRUE(ends_with(memory.err, " states: the memory limit (--max-memory 1) was reached\n"))
+        << memory.err;
+
+    const std::string small = scratch_file("small.txt", kRooms[1].room);
+    const ToolRun timed =
+        run_tool({"evolve", "--rounds", "100000000", "--max-seconds", "0.2", small});
+    EXPECT_EQ(timed.status, 0);
+    EXPECT_TRUE(printed_level(timed.out).figures.rfind("moves: ", 0) == 0) << timed.out;
+    const std::string prefix = "evolve: the time limit (--max-seconds 0.2) ended it after ";
+    EXPECT_EQ(timed.err.substr(0, prefix.size()), prefix);
+    EXPECT_TRUE(ends_with(timed.err, " of 100000000 rounds, with the best room so far\n"))
+        << timed.err;
+
+    const ToolRun bad = run_tool({"evolve", "--rounds", "0", small});
+    EXPECT_EQ(bad.status, 64);
+    EXPECT_EQ(bad.err,
+              "pellimar-levels evolve: --rounds needs a whole number above 0; see "
+              "'pellimar-levels evolve --help'\n");
+    const ToolRun not_generates = run_tool({"generate", "--rounds", "3", small});
+    EXPECT_EQ(not_generates.status, 64);
+    EXPECT_EQ(not_generates.err,
+              "pellimar-levels generate: unknown option '--rounds'; see "
+              "'pellimar-levels generate --help'\n");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Tests of the shipped levels: each passes check, each kept solution wins its level with the
-// counts that levels/README.md states, the solver proves each optimum, and the optima rise to a
+// figures that levels/README.md states, the solver proves each optimum, and the optima rise to a
 // long tenth level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "analysis.h"
@@ -20,8 +22,8 @@ namespace {
 constexpr int kShipped = 10;
 constexpr int kNinthPushes = 70;   // the ninth level takes at least this many pushes
 constexpr int kTenthPushes = 100;  // and the tenth at least this many
-// The levels made by the generator in rooms kept in levels/rooms whose search takes under a
-// second; the tenth room takes about 20 s, so its level is checked by the solver alone.
+// The levels made by the generator in rooms kept in levels/rooms whose search takes a few seconds
+// at most; the tenth room takes about 20 s, so its level is checked by the solver alone.
 constexpr int kFirstGenerated = 6;
 constexpr int kLastGeneratedHere = 9;
 
@@ -36,7 +38,9 @@ struct TableRow {
     int boxes;
     int pushes;
     int moves;
+    int box_lines;
     int box_changes;
+    int reachable;
 };
 
 std::vector<std::string> cells_of(const std::string& line) {
@@ -62,8 +66,8 @@ int column_of(const std::vector<std::string>& header, const std::string& name) {
     return 0;
 }
 
-// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves and Box
-// changes.
+// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves, Box
+// lines, Box changes and Reachable cells.
 std::vector<TableRow> readme_table() {
     std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
     std::string line;
@@ -74,19 +78,45 @@ std::vector<TableRow> readme_table() {
     const int boxes = column_of(header, "Boxes");
     const int pushes = column_of(header, "Optimal pushes");
     const int moves = column_of(header, "Moves");
+    const int lines = column_of(header, "Box lines");
     const int changes = column_of(header, "Box changes");
+    const int reachable = column_of(header, "Reachable cells");
     std::getline(text, line);
     std::vector<TableRow> rows;
     while (std::getline(text, line) && line.rfind("|", 0) == 0) {
         const std::vector<std::string> cells = cells_of(line);
         rows.push_back({std::stoi(cells[level]), std::stoi(cells[boxes]), std::stoi(cells[pushes]),
-                        std::stoi(cells[moves]), std::stoi(cells[changes])});
+                        std::stoi(cells[moves]), std::stoi(cells[lines]), std::stoi(cells[changes]),
+                        std::stoi(cells[reachable])});
     }
     return rows;
 }
 
 levels::Board shipped_board(int level) {
     return only_level_of_file(shipped(level, ".txt")).board;
+}
+
+std::string kept_moves(int level) {
+    const std::string solution = read_file(shipped(level, ".solution"));
+    return solution.substr(0, solution.find('\n'));
+}
+
+// The cells the man could walk to from his start if the boxes were floor.
+int reachable_cells(const levels::Board& board) {
+    std::vector<int> todo = levels::cells_with(board, levels::kMan);
+    std::set<int> reached(todo.begin(), todo.end());
+    while (!todo.empty()) {
+        const int cell = todo.back();
+        todo.pop_back();
+        for (const levels::Direction& direction : levels::kDirections) {
+            const int next = levels::neighbour(cell, direction);
+            if (next != levels::kOffBoard && levels::code_at(board, next) != levels::kWall &&
+                reached.insert(next).second) {
+                todo.push_back(next);
+            }
+        }
+    }
+    return static_cast<int>(reached.size());
 }
 
 TEST(ShippedLevels, EachSourceHasNoFault) {
@@ -117,7 +147,7 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         const TableRow& row = table[level - 1];
         const std::string solution = read_file(shipped(level, ".solution"));
         ASSERT_FALSE(solution.empty()) << "level " << level;
-        const std::string moves = solution.substr(0, solution.find('\n'));
+        const std::string moves = kept_moves(level);
         EXPECT_EQ(solution, moves + "\n") << "level " << level << ": one line only";
         const levels::Board board = shipped_board(level);
         const levels::ReplayResult replayed = levels::replay(board, moves);
@@ -127,7 +157,9 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         EXPECT_TRUE(replayed.won) << "level " << level;
         EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
         EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
+        EXPECT_EQ(runs_of_pushes(board, moves), row.box_lines) << "level " << level;
         EXPECT_EQ(turns_to_another_box(board, moves), row.box_changes) << "level " << level;
+        EXPECT_EQ(reachable_cells(board), row.reachable) << "level " << level;
     }
 }
 

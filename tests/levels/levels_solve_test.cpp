@@ -16,16 +16,19 @@
 namespace levels_test {
 namespace {
 
-// A crafted level and the fewest pushes that win it, with the reason in its name.
+// A crafted level and the fewest pushes that win it, with the reason in its name, and the
+// fewest box lines of a solution with those pushes.
 struct SolveCase {
     const char* name;
     const char* source;
     int pushes;
+    int lines;
 };
 
 const SolveCase kSolveCases[] = {
-    {"one_push", "#####\n#@$.#\n#####\n", 1},
-    // The wall between box and target: the box leaves its row and comes back, 2 + 2 pushes.
+    {"one_push", "#####\n#@$.#\n#####\n", 1, 1},
+    // The wall between box and target: the box leaves its row and comes back, 2 + 2 pushes in
+    // three lines (off the row, past the wall, back).
     {"round_a_wall",
      "#######\n"
      "#     #\n"
@@ -33,17 +36,18 @@ const SolveCase kSolveCases[] = {
      "#     #\n"
      "#@    #\n"
      "#######\n",
-     4},
-    // Each box is 2 pushes from its target and neither is in the other's way.
+     4, 3},
+    // Each box is 2 pushes from its target, one up and one aside, and neither is in the other's
+    // way.
     {"two_boxes_apart",
      "#######\n"
      "#.   .#\n"
      "# $ $ #\n"
      "#  @  #\n"
      "#######\n",
-     4},
+     4, 4},
     // 8 pushes to the right at least, but neither box can go right first: one steps aside and
-    // back, 8 + 2 pushes.
+    // back, 8 + 2 pushes; the other goes in one line, the one aside in three.
     {"boxes_in_a_row",
      "#########\n"
      "#       #\n"
@@ -52,26 +56,32 @@ const SolveCase kSolveCases[] = {
      "#       #\n"
      "#       #\n"
      "#########\n",
-     10},
-    {"no_boxes", "####\n#@ #\n####\n", 0},
+     10, 4},
+    {"no_boxes", "####\n#@ #\n####\n", 0, 0},
 };
 
-// Reads the moves and the counts that solve printed.
+// Reads the moves and the figures that solve printed.
 struct Printed {
     std::string moves;
     int move_count = -1;
     int pushes = -1;
+    int lines = -1;
+    int changes = -1;
 };
 
 Printed parse_solution(const std::string& out) {
     std::istringstream text(out);
     Printed printed;
-    std::string moves_word;
-    std::string pushes_word;
     std::getline(text, printed.moves);
-    text >> moves_word >> printed.move_count >> pushes_word >> printed.pushes;
-    EXPECT_EQ(moves_word, "moves:");
-    EXPECT_EQ(pushes_word, "pushes:");
+    std::string figures;
+    std::getline(text, figures);
+    std::istringstream words(replace_all(figures, "box ", "box_"));
+    std::string name[4];
+    words >> name[0] >> printed.move_count >> name[1] >> printed.pushes >> name[2] >>
+        printed.lines >> name[3] >> printed.changes;
+    EXPECT_EQ(std::vector<std::string>(name, name + 4),
+              (std::vector<std::string>{"moves:", "pushes:", "box_lines:", "box_changes:"}))
+        << figures;
     return printed;
 }
 
@@ -81,7 +91,7 @@ levels::Board board_of(const char* source) {
 
 class SolveTest : public testing::TestWithParam<SolveCase> {};
 
-TEST_P(SolveTest, FindsTheFewestPushesAndAWinningReplay) {
+TEST_P(SolveTest, FindsTheFewestPushesInTheFewestBoxLinesAndAWinningReplay) {
     const SolveCase& c = GetParam();
     const std::string path = scratch_file(std::string(c.name) + ".txt", c.source);
 
@@ -91,7 +101,11 @@ TEST_P(SolveTest, FindsTheFewestPushesAndAWinningReplay) {
     const Printed printed = parse_solution(run.out);
     EXPECT_EQ(printed.pushes, c.pushes);
     EXPECT_EQ(printed.move_count, static_cast<int>(printed.moves.size()));
-    const levels::ReplayResult replayed = levels::replay(board_of(c.source), printed.moves);
+    const levels::Board board = board_of(c.source);
+    EXPECT_EQ(runs_of_pushes(board, printed.moves), c.lines);
+    EXPECT_EQ(printed.lines, c.lines);
+    EXPECT_EQ(printed.changes, turns_to_another_box(board, printed.moves));
+    const levels::ReplayResult replayed = levels::replay(board, printed.moves);
     EXPECT_EQ(replayed.error, "");
     EXPECT_TRUE(replayed.won);
     EXPECT_EQ(replayed.pushes, c.pushes);
@@ -205,7 +219,7 @@ TEST(SolveInput, LevelOfACollection) {
 
     const ToolRun solved = run_tool({"solve", path, "7"});
     EXPECT_EQ(solved.status, 0) << solved.err;
-    EXPECT_EQ(solved.out, "RR\nmoves: 2 pushes: 2\n");
+    EXPECT_EQ(solved.out, "RR\nmoves: 2 pushes: 2 box lines: 1 box changes: 0\n");
 
     const ToolRun missing = run_tool({"solve", path, "8"});
     EXPECT_EQ(missing.status, 1);
@@ -252,7 +266,7 @@ TEST(SolveInput, SaysWhatCheckSaysOfALevelItCannotSolve) {
 TEST(SolveInput, SolvesALevelWithOpenWalls) {
     const ToolRun run = run_tool({"solve", scratch_file("open.txt", "#####\n#@$. \n#####\n")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "R\nmoves: 1 pushes: 1\n");
+    EXPECT_EQ(run.out, "R\nmoves: 1 pushes: 1 box lines: 1 box changes: 0\n");
 }
 
 // A game level file has no level of its own to solve: solve asks for its number.
@@ -267,8 +281,16 @@ TEST(SolveInput, AGameFileNeedsALevelNumber) {
 // The positions the exhaustive search may meet before it gives no answer.
 constexpr std::size_t kExhaustiveBound = 20000;
 
+// A level where boxes freeze and the fewest pushes that win it (-1: none), with the reason in
+// its name.
+struct FreezeCase {
+    const char* name;
+    const char* source;
+    int pushes;
+};
+
 // Levels where boxes freeze against walls and each other, on targets and off them.
-const SolveCase kFreezeCases[] = {
+const FreezeCase kFreezeCases[] = {
     // The far target first: a box pushed onto the near one freezes the second box beside it.
     {"fill_the_corner_first",
      "#######\n"
@@ -342,7 +364,7 @@ int solver_pushes(const levels::Board& board) {
 }
 
 TEST(SolveCutOffs, AgreeWithAnExhaustiveSearchOnFrozenBoxes) {
-    for (const SolveCase& c : kFreezeCases) {
+    for (const FreezeCase& c : kFreezeCases) {
         const levels::Board board = board_of(c.source);
         EXPECT_EQ(fewest_pushes(board, kExhaustiveBound), c.pushes) << c.name;
         EXPECT_EQ(solver_pushes(board), c.pushes) << c.name;

@@ -1,4 +1,4 @@
-// Scratch files, in-process runs and box changes for the level tool's tests.
+// Scratch files, in-process runs, box changes and box lines for the level tool's tests.
 #include "levels_support.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +116,26 @@ int turns_to_another_box(const levels::Board& level, const std::string& moves) {
         }
     }
     return turns;
+}
+
+int runs_of_pushes(const levels::Board& level, const std::string& moves) {
+    int man = levels::cells_with(level, levels::kMan).front();
+    int pushed_from = levels::kOffBoard;
+    char last_push = ' ';
+    int runs = 0;
+    for (char move : moves) {
+        for (const levels::Direction& direction : levels::kDirections) {
+            if (move == direction.push) {
+                runs += move == last_push && man == pushed_from ? 0 : 1;
+                last_push = move;
+                pushed_from = levels::neighbour(man, direction);
+            }
+            if (move == direction.walk || move == direction.push) {
+                man = levels::neighbour(man, direction);
+            }
+        }
+    }
+    return runs;
 }
 
 }  // namespace levels_test

@@ -1,5 +1,5 @@
 // Helpers of the level tool's tests: scratch files, in-process runs of the tool and the box
-// changes of a solution.
+// changes and box lines of a solution.
 #pragma once
 
 #include <string>
@@ -43,5 +43,10 @@ levels::SourceLevel only_level_of_file(const std::string& path);
 // followed from the level's first man cell: a push moves a box other than the last one pushed
 // when that box does not stand where the last push left it.
 int turns_to_another_box(const levels::Board& level, const std::string& moves);
+
+// How many runs of pushes of one box in one direction a solution makes, followed the same way:
+// a push starts a new run unless the man pushed the same way last time and stands where that
+// push left him, behind the same box.
+int runs_of_pushes(const levels::Board& level, const std::string& moves);
 
 }  // namespace levels_test

@@ -1,15 +1,20 @@
 // Parses the level tool's command line and runs the chosen subcommand.
 #include "cli.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "analysis.h"
 #include "check.h"
 #include "convert.h"
+#include "evolver.h"
+#include "figures.h"
 #include "game_file.h"
 #include "generator.h"
 #include "solver.h"
@@ -36,9 +41,12 @@ std::string seconds_text(double seconds) {
 }
 
 // What the options of the subcommands set: the searches' request (their limits, the boxes and
-// the seed) and use's first level.
+// the seed), evolve's rounds, mirroring and least pushes, and use's first level.
 struct Settings {
     GenerateRequest request;
+    long rounds = EvolveRequest{}.rounds;
+    bool mirror = false;
+    long min_pushes = 0;
     long from = 1;
 };
 
@@ -68,8 +76,9 @@ bool parse_seed(const std::string& text, std::uint64_t& value) {
     return true;
 }
 
-// An option of the subcommands: its name, the value it takes as the usage shows it, what that
-// value must be, and how it is read into the settings (false when it is not that).
+// An option of the subcommands: its name, the value it takes as the usage shows it (none for a
+// switch), what that value must be, and how it is read into the settings (false when it is not
+// that; a switch is read from an empty text).
 struct Option {
     const char* name;
     const char* value;
@@ -100,6 +109,16 @@ const Option kOptions[] = {
     {"--max-memory", "M", "a whole number of MiB above 0",
      [](const std::string& text, Settings& settings) {
          return parse_count(text, settings.request.limits.max_megabytes);
+     }},
+    {"--rounds", "R", "a whole number above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_count(text, settings.rounds);
+     }},
+    {"--mirror", nullptr, "",
+     [](const std::string&, Settings& settings) { return settings.mirror = true; }},
+    {"--min-pushes", "P", "a whole number above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_count(text, settings.min_pushes);
      }},
     {"--from", "N", "a level number from 1",
      [](const std::string& text, Settings& settings) { return parse_count(text, settings.from); }},
@@ -147,7 +166,9 @@ const Subcommand* subcommand_named(const std::string& name) {
 std::string synopsis(const Subcommand& command, std::size_t indent) {
     std::vector<std::string> words;
     for (const char* name : command.options) {
-        words.push_back(std::string("[") + name + " " + option_named(name)->value + "]");
+        const char* value = option_named(name)->value;
+        words.push_back(std::string("[") + name +
+                        (value != nullptr ? std::string(" ") + value : "") + "]");
     }
     if (command.operands[0] != '\0') {
         words.emplace_back(command.operands);
@@ -270,6 +291,10 @@ std::string parse(const Subcommand& command, const std::vector<std::string>& arg
             return "unknown option '" + arg + "'";
         }
         const Option& option = *option_named(arg);
+        if (option.value == nullptr) {
+            option.read("", call.settings);
+            continue;
+        }
         if (i + 1 == args.size() || !option.read(args[++i], call.settings)) {
             return arg + " needs " + option.needs;
         }
@@ -397,12 +422,11 @@ int report_gave_up(const std::string& command, SolveOutcome outcome, long states
     return kExitGaveUp;
 }
 
-int report_outcome(const SolveResult& result, const SolveLimits& limits, std::ostream& out,
-                   std::ostream& err) {
+int report_outcome(const Board& level, const SolveResult& result, const SolveLimits& limits,
+                   std::ostream& out, std::ostream& err) {
     switch (result.outcome) {
         case SolveOutcome::kSolved:
-            out << result.moves << "\nmoves: " << result.moves.size()
-                << " pushes: " << result.pushes << "\n";
+            out << result.moves << "\n" << figures_line(level, result.moves) << "\n";
             return 0;
         case SolveOutcome::kNoSolution:
             out << "no solution\n";
@@ -432,33 +456,82 @@ int run_solve(const Invocation& call, std::ostream& out, std::ostream& err) {
         return 1;
     }
     const SolveLimits& limits = call.settings.request.limits;
-    return report_outcome(solve(census, limits, true), limits, out, err);
+    return report_outcome(named.level.board, solve(census, limits, true), limits, out, err);
 }
 
-int run_generate(const Invocation& call, std::ostream& out, std::ostream& err) {
-    const GenerateRequest& request = call.settings.request;
+// The room named on the command line, or the errors that keep it from being used.
+SourceLevel room_input(const Invocation& call) {
     SourceLevel room = named_level(call.operands).level;
     if (room.errors.empty()) {
-        const std::string fault = room_fault(room.board, request.boxes);
+        const std::string fault = room_fault(room.board, call.settings.request.boxes);
         if (!fault.empty()) {
             room.errors.push_back(call.operands[0] + ": " + fault);
         }
     }
-    if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
-        return 1;
-    }
-    const Generated made = generate(room.board, request);
+    return room;
+}
+
+// Prints a level that generate or evolve made, or says why there is none.
+int report_made(const std::string& command, const Generated& made, const SolveLimits& limits,
+                std::ostream& out, std::ostream& err) {
     if (made.outcome == SolveOutcome::kNoSolution) {
-        err << "generate: no start in the room keeps every box and the man off the targets\n";
+        err << command << ": no start in the room keeps every box and the man off the targets\n";
         return kExitNoSolution;
     }
     if (made.outcome != SolveOutcome::kSolved) {
-        return report_gave_up("generate", made.outcome, made.states, request.limits, err);
+        return report_gave_up(command, made.outcome, made.states, limits, err);
     }
     out << draw_level(made.level) << "\n"
-        << made.moves << "\nmoves: " << made.moves.size() << " pushes: " << made.pushes
-        << " box changes: " << made.box_changes << "\n";
+        << made.moves << "\n"
+        << figures_line(made.level, made.moves) << "\n";
     return 0;
+}
+
+int run_generate(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const SourceLevel room = room_input(call);
+    if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
+        return 1;
+    }
+    const GenerateRequest& request = call.settings.request;
+    return report_made("generate", generate(room.board, request), request.limits, out, err);
+}
+
+// True when err is the standard error and that is a terminal, where evolve shows its progress.
+bool on_terminal(const std::ostream& err) {
+    return &err == &std::cerr && isatty(STDERR_FILENO) != 0;
+}
+
+// Writes evolve's progress over one line of a terminal; nothing when err is no terminal.
+EvolveProgress progress_on(std::ostream& err, long rounds) {
+    if (!on_terminal(err)) {
+        return [](long, const Generated&) {};
+    }
+    return [&err, rounds](long round, const Generated& best) {
+        err << "\revolve: round " << round << " of " << rounds << ", best: box lines "
+            << best.box_lines << ", box changes " << best.box_changes << ", pushes " << best.pushes
+            << std::flush;
+    };
+}
+
+int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const SourceLevel room = room_input(call);
+    if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
+        return 1;
+    }
+    const Settings& settings = call.settings;
+    const EvolveRequest request{settings.request, settings.rounds, settings.mirror,
+                                static_cast<int>(settings.min_pushes)};
+    const Evolved evolved = evolve(room.board, request, progress_on(err, settings.rounds));
+    if (on_terminal(err) && evolved.rounds > 0) {
+        err << "\n";
+    }
+    if (evolved.made.outcome == SolveOutcome::kSolved &&
+        evolved.ended == SolveOutcome::kTimeLimit) {
+        err << "evolve: the time limit (--max-seconds " << settings.request.limits.max_seconds
+            << ") ended it after " << evolved.rounds << " of " << settings.rounds
+            << " rounds, with the best room so far\n";
+    }
+    return report_made("evolve", evolved.made, settings.request.limits, out, err);
 }
 
 int run_use(const Invocation& call, std::ostream& out, std::ostream& err) {
@@ -505,7 +578,11 @@ std::string solve_help() {
     return "finds a solution with the fewest pushes for the one level of a\n"
            "source, or for level LEVEL (from 1) of a collection or of a game\n"
            "level file, and prints it in the move notation (u d l r walk,\n"
-           "U D L R push) followed by its counts of moves and pushes. It gives\n"
+           "U D L R push) and 'moves: M pushes: P box lines: L box changes: C'.\n"
+           "A box line is a run of pushes of one box in one direction, a box\n"
+           "change a push of another box than the push before. Of the ways with\n"
+           "the fewest pushes to each position it keeps the one with the fewest\n"
+           "box lines it has met, then the fewest moves. It gives\n"
            "up after storing N positions, after S seconds, or before its\n"
            "tables would hold more than M MiB (defaults: " +
            std::to_string(defaults.max_states) + " positions,\n" +
@@ -520,11 +597,35 @@ std::string generate_help() {
            "ROOM, a source of walls, floor and targets only (or its level LEVEL),\n"
            "at the start farthest from solved in pushes with no box and not the\n"
            "man on a target, proven by a search of every position backwards from\n"
-           "the solved ones. Of equally far starts it keeps those whose solution\n"
-           "turns most often to another box, and the seed S (default 0) picks\n"
-           "among them. It prints the level, a blank line, its solution with the\n"
-           "fewest pushes and 'moves: M pushes: P box changes: C'. Its limits are\n"
-           "solve's.\n";
+           "the solved ones; each position's way takes of the ways one push\n"
+           "nearer the one with the fewest box lines found. Of equally far starts\n"
+           "it keeps those whose way takes the most box lines, then the most box\n"
+           "changes, and the seed S (default 0) picks among them. It prints the\n"
+           "level, a blank line, a solution with the fewest pushes (of that way\n"
+           "and the one solve finds, the one with fewer box lines) and solve's\n"
+           "figures line. Its limits are solve's.\n";
+}
+
+std::string evolve_help() {
+    return "starts from ROOM (or its level LEVEL), proven as generate proves it,\n"
+           "and makes R rounds (default " +
+           std::to_string(EvolveRequest{}.rounds) +
+           "): each changes the best room so far a\n"
+           "little (a wall beside the floor made floor, a floor cell made wall,\n"
+           "or a target moved), keeps it enclosed, in one piece and no larger\n"
+           "than ROOM, proves its farthest start and keeps it when it scores as\n"
+           "high or higher: box lines, then box changes, then pushes. With\n"
+           "--mirror each change is made on its mirror image across the room's\n"
+           "middle column too, so a symmetric room stays symmetric. With\n"
+           "--min-pushes a room whose level takes P pushes or more beats every\n"
+           "room whose level does not, and those climb on pushes first. The seed\n"
+           "S decides the changes; the same seed and rounds give the same level.\n"
+           "S seconds bound the whole run, N states and M MiB each search; a\n"
+           "change whose search passes them is dropped. It prints what generate\n"
+           "prints for the best room, and its progress on a terminal's standard\n"
+           "error. Rooms of 30 to 50 cells with 3 to 5 boxes take up to a tenth\n"
+           "of a second a round, 60 cells with 6 boxes a few seconds: a useful\n"
+           "run takes from a second to half an hour.\n";
 }
 
 std::string use_help() {
@@ -577,6 +678,15 @@ const std::vector<Subcommand>& subcommands() {
          "needs a room, or a file of rooms and a level number",
          generate_help,
          run_generate},
+        {"evolve",
+         {"--boxes", "--seed", "--rounds", "--mirror", "--min-pushes", "--max-states",
+          "--max-seconds", "--max-memory"},
+         "ROOM [LEVEL]",
+         1,
+         2,
+         "needs a room, or a file of rooms and a level number",
+         evolve_help,
+         run_evolve},
         {"use", {"--from"}, "COLLECTION", 1, 1, "needs exactly one collection", use_help, run_use},
         {"reset", {}, "", 0, 0, "takes no operands", reset_help, run_reset},
         {"help", {}, "[SUBCOMMAND]", 0, 1, "takes at most one subcommand", help_help, run_help},

@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "analysis.h"
+#include "figures.h"
 #include "position_table.h"
+#include "replay.h"
 #include "source.h"
 
 namespace levels {
 namespace {
+
+// The most positions the solver stores when it looks for a solution with fewer box lines than
+// the generator's own: a level of up to six boxes that it solves within this many is solved in
+// well under a second, and one it does not keeps the generator's solution.
+constexpr long kSecondSolutionStates = 100000;
 
 // The room's fixed parts and the search over its positions, numbered in the order met, so that
 // the positions of each depth follow one another.
@@ -23,37 +30,14 @@ struct Backward {
     Neighbours next = neighbours_of_cells();
     PositionTable table;
     std::vector<std::int32_t> parent;      // per position: the one a push from it leads to
+    std::vector<std::uint16_t> lines;      // per position: the box lines of its way to solved
     std::vector<std::size_t> depth_start;  // the first position of each depth
+    std::size_t layer_start = 0;           // the first position of the depth being stored
     CellFlags occupied;                    // the walls and the boxes of the position at hand
     Walk walk;
     AreaWalk pulled;  // the man's area after a pull
     SolveOutcome stopped = SolveOutcome::kSolved;
 };
-
-// The cells that are no wall and cannot be reached from the board's edge without crossing one.
-std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
-    const Walls walls = walls_of(room);
-    std::vector<bool> outside(kCells, false);
-    Walk walk;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int row = row_of(cell);
-        const int col = col_of(cell);
-        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
-        if (edge && !walls[cell] && !outside[cell]) {
-            walk_from(walls, next, cell, walk, false);
-            for (int reached : walk.queue) {
-                outside[reached] = true;
-            }
-        }
-    }
-    std::vector<int> inside;
-    for (int cell = 0; cell < kCells; ++cell) {
-        if (!walls[cell] && !outside[cell]) {
-            inside.push_back(cell);
-        }
-    }
-    return inside;
-}
 
 void place(Backward& search, const std::uint16_t* boxes) {
     search.occupied = search.walls;
@@ -62,13 +46,20 @@ void place(Backward& search, const std::uint16_t* boxes) {
     }
 }
 
-// Stores a position met for the first time; false when a limit stops the search.
+// Stores a position met for the first time with its parent and the box lines of the way
+// through it; a position met again at the same depth takes the parent with fewer box lines.
+// False when a limit stops the search.
 bool store(Backward& search, const std::vector<std::uint16_t>& boxes, int area, int parent,
-           const SolveLimits& limits) {
+           int lines, const SolveLimits& limits) {
     PositionTable& table = search.table;
     const std::uint64_t hash = hash_of(table, boxes.data(), area);
     const std::size_t slot = find_slot(table, boxes.data(), area, hash);
-    if (table.slots[slot] != kNoPosition) {
+    const int known = table.slots[slot];
+    if (known != kNoPosition) {
+        if (static_cast<std::size_t>(known) >= search.layer_start && lines < search.lines[known]) {
+            search.parent[known] = parent;
+            search.lines[known] = static_cast<std::uint16_t>(lines);
+        }
         return true;
     }
     if (static_cast<long>(position_count(table)) >= limits.max_states) {
@@ -76,13 +67,15 @@ bool store(Backward& search, const std::vector<std::uint16_t>& boxes, int area, 
         return false;
     }
     const std::size_t needed = table_bytes(table) + table_growth(table) + bytes_of(search.parent) +
-                               growth_of(search.parent, 1);
+                               growth_of(search.parent, 1) + bytes_of(search.lines) +
+                               growth_of(search.lines, 1);
     if (needed > limit_bytes(limits)) {
         search.stopped = SolveOutcome::kMemoryLimit;
         return false;
     }
     add_position(table, slot, boxes.data(), area, hash);
     search.parent.push_back(parent);
+    search.lines.push_back(static_cast<std::uint16_t>(lines));
     return true;
 }
 
@@ -98,7 +91,7 @@ bool store_solved(Backward& search, const std::vector<std::uint16_t>& boxes,
             for (int reached : search.walk.queue) {
                 seen[reached] = true;
             }
-            if (!store(search, boxes, area, kNoPosition, limits)) {
+            if (!store(search, boxes, area, kNoPosition, 0, limits)) {
                 return false;
             }
         }
@@ -121,6 +114,34 @@ bool store_choices(Backward& search, const std::vector<int>& targets, std::size_
         }
     }
     return true;
+}
+
+// The push that leads from a position with a parent to its parent.
+Push push_to_parent(const Backward& search, int position) {
+    const int count = search.table.box_count;
+    const std::uint16_t* before = boxes_of(search.table, position);
+    const std::uint16_t* after = boxes_of(search.table, search.parent[position]);
+    std::uint16_t from = 0;
+    std::uint16_t to = 0;
+    std::set_difference(before, before + count, after, after + count, &from);
+    std::set_difference(after, after + count, before, before + count, &to);
+    return {from, to};
+}
+
+// The pushes from a position to a solved one, following each position's parent.
+std::vector<Push> pushes_from(const Backward& search, int position) {
+    std::vector<Push> pushes;
+    for (int at = position; search.parent[at] != kNoPosition; at = search.parent[at]) {
+        pushes.push_back(push_to_parent(search, at));
+    }
+    return pushes;
+}
+
+// The box lines of the way from the position a push leads to a position, through it.
+int lines_through(const Backward& search, int position, const Push& push) {
+    const bool carried_on = search.parent[position] != kNoPosition &&
+                            continues_line(push, push_to_parent(search, position));
+    return search.lines[position] + (carried_on ? 0 : 1);
 }
 
 // Stores every position one pull away from a position: the man beside a box steps back from it
@@ -151,7 +172,8 @@ bool pull_from(Backward& search, int position, const SolveLimits& limits) {
             const int area = area_from(search.occupied, search.next, back, search.pulled);
             search.occupied[man] = 0;
             search.occupied[box] = 1;
-            if (!store(search, pulled, area, position, limits)) {
+            const int lines = lines_through(search, position, {man, box});
+            if (!store(search, pulled, area, position, lines, limits)) {
                 return false;
             }
         }
@@ -171,6 +193,7 @@ bool search_all(Backward& search, const std::vector<int>& targets, const SolveLi
         if (position == depth_end) {
             search.depth_start.push_back(position);
             depth_end = position_count(search.table);
+            search.layer_start = depth_end;
         }
         if (passed(deadline)) {
             search.stopped = SolveOutcome::kTimeLimit;
@@ -201,53 +224,33 @@ bool fits_the_game(Backward& search, int position) {
     return boxes_off && !man_starts(search, position).empty();
 }
 
-// One push of a solution: the box's cell before and after it.
-struct Push {
-    int from;
-    int to;
+// The box lines and box changes of a start's solution, compared in that order.
+struct Score {
+    int lines = -1;
+    int changes = -1;
 };
 
-// The pushes from a position to a solved one, following each position's parent.
-std::vector<Push> pushes_from(const Backward& search, int position) {
-    std::vector<Push> pushes;
-    const int count = search.table.box_count;
-    for (int at = position; search.parent[at] != kNoPosition; at = search.parent[at]) {
-        const std::uint16_t* before = boxes_of(search.table, at);
-        const std::uint16_t* after = boxes_of(search.table, search.parent[at]);
-        std::uint16_t from = 0;
-        std::uint16_t to = 0;
-        std::set_difference(before, before + count, after, after + count, &from);
-        std::set_difference(after, after + count, before, before + count, &to);
-        pushes.push_back({from, to});
-    }
-    return pushes;
-}
-
-int box_changes(const std::vector<Push>& pushes) {
-    int changes = 0;
-    for (std::size_t i = 1; i < pushes.size(); ++i) {
-        changes += pushes[i].from != pushes[i - 1].to ? 1 : 0;
-    }
-    return changes;
+bool operator<(const Score& a, const Score& b) {
+    return a.lines != b.lines ? a.lines < b.lines : a.changes < b.changes;
 }
 
 // The starts of the deepest depth that holds any start the game's file can hold, those whose
-// solution turns most often to another box.
-std::vector<int> best_starts(Backward& search, int& changes) {
+// solution takes the most box lines and of those the most box changes.
+std::vector<int> best_starts(Backward& search, Score& score) {
     for (std::size_t depth = search.depth_start.size() - 1; depth-- > 0;) {
         std::vector<int> best;
-        changes = -1;
+        score = Score{};
         for (std::size_t p = search.depth_start[depth]; p < search.depth_start[depth + 1]; ++p) {
             const int position = static_cast<int>(p);
             if (!fits_the_game(search, position)) {
                 continue;
             }
-            const int turns = box_changes(pushes_from(search, position));
-            if (turns > changes) {
+            const Score own{search.lines[position], box_changes(pushes_from(search, position))};
+            if (score < own) {
                 best.clear();
-                changes = turns;
+                score = own;
             }
-            if (turns == changes) {
+            if (!(own < score)) {
                 best.push_back(position);
             }
         }
@@ -277,7 +280,45 @@ std::string solution_moves(Backward& search, int position, int man) {
     return moves;
 }
 
+// Keeps a push-optimal solution of the generated level when it takes fewer box lines than the
+// one kept so far, or as many in fewer moves.
+void keep_fewer_lines(Generated& generated, const std::string& moves) {
+    const std::vector<Push> pushes = replay(generated.level, moves).box_pushes;
+    const int lines = box_lines(pushes);
+    const bool fewer = generated.moves.empty() || lines < generated.box_lines ||
+                       (lines == generated.box_lines && moves.size() < generated.moves.size());
+    if (fewer) {
+        generated.moves = moves;
+        generated.box_lines = lines;
+        generated.box_changes = box_changes(pushes);
+    }
+}
+
 }  // namespace
+
+std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
+    const Walls walls = walls_of(room);
+    std::vector<bool> outside(kCells, false);
+    Walk walk;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int row = row_of(cell);
+        const int col = col_of(cell);
+        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+        if (edge && !walls[cell] && !outside[cell]) {
+            walk_from(walls, next, cell, walk, false);
+            for (int reached : walk.queue) {
+                outside[reached] = true;
+            }
+        }
+    }
+    std::vector<int> inside;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (!walls[cell] && !outside[cell]) {
+            inside.push_back(cell);
+        }
+    }
+    return inside;
+}
 
 std::string room_fault(const Board& room, int boxes) {
     if (!cells_with(room, kBox).empty() || !cells_with(room, kMan).empty()) {
@@ -319,7 +360,8 @@ Generated generate(const Board& room, const GenerateRequest& request) {
         generated.outcome = search.stopped;
         return generated;
     }
-    const std::vector<int> best = best_starts(search, generated.box_changes);
+    Score score;
+    const std::vector<int> best = best_starts(search, score);
     if (best.empty()) {
         generated.outcome = SolveOutcome::kNoSolution;
         return generated;
@@ -335,8 +377,14 @@ Generated generate(const Board& room, const GenerateRequest& request) {
         generated.level.code[row_of(boxes[i])][col_of(boxes[i])] = kBox;
     }
     generated.level.code[row_of(man)][col_of(man)] = kMan;
-    generated.moves = solution_moves(search, position, man);
     generated.pushes = static_cast<int>(pushes_from(search, position).size());
+    keep_fewer_lines(generated, solution_moves(search, position, man));
+    SolveLimits second = request.limits;
+    second.max_states = std::min(second.max_states, kSecondSolutionStates);
+    const SolveResult solved = solve(generated.level, second);
+    if (solved.outcome == SolveOutcome::kSolved) {
+        keep_fewer_lines(generated, solved.moves);
+    }
     return generated;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board.h"
 #include "solver.h"
@@ -25,9 +26,14 @@ struct Generated {
     Board level;
     std::string moves;
     int pushes = 0;
+    int box_lines = 0;
     int box_changes = 0;
     long states = 0;
 };
+
+// The cells that are no wall and cannot be reached from the board's edge without crossing one,
+// in reading order.
+std::vector<int> cells_inside(const Board& room, const Neighbours& next);
 
 // What keeps a room from being generated in, or an empty string: it must hold walls, floor and
 // targets only, with every target inside its walls and the boxes no more than the targets.
@@ -35,9 +41,11 @@ std::string room_fault(const Board& room, int boxes);
 
 // Searches every position of the room's boxes and man backwards from the solved ones (the man
 // pulling boxes off targets); the depth at which a position is first met is its fewest pushes.
-// Of the farthest starts with no box and not the man on a target it keeps the one whose
-// solution turns most often to another box, and among those the seed picks the start and the
-// man's cell.
+// Each position's way to solved is, of the ways through positions one push nearer, the one
+// with the fewest box lines found. Of the farthest starts with no box and not the man on a
+// target it keeps those whose way takes the most box lines, then the most box changes, and
+// among those the seed picks the start and the man's cell. Its solution is the one with fewer
+// box lines of that way and of the solver's, both push-optimal (of equal lines the shorter).
 Generated generate(const Board& room, const GenerateRequest& request);
 
 }  // namespace levels

@@ -16,7 +16,8 @@ const Direction* direction_of(char letter) {
 }
 
 // Makes one move on the grids; returns what is wrong with it, or an empty string.
-std::string make_move(const Walls& walls, std::vector<bool>& boxes, int& man, char letter) {
+std::string make_move(const Walls& walls, std::vector<bool>& boxes, int& man, char letter,
+                      std::vector<Push>& pushes) {
     const Direction* direction = direction_of(letter);
     if (direction == nullptr) {
         return std::string("'") + letter + "' is no move";
@@ -36,6 +37,7 @@ std::string make_move(const Walls& walls, std::vector<bool>& boxes, int& man, ch
         }
         boxes[ahead] = false;
         boxes[beyond] = true;
+        pushes.push_back({ahead, beyond});
     }
     man = ahead;
     return "";
@@ -57,13 +59,13 @@ ReplayResult replay(const Board& board, const std::string& moves) {
     }
     int man = last_cell(census.men);
     for (char letter : moves) {
-        result.error = make_move(walls, boxes, man, letter);
+        result.error = make_move(walls, boxes, man, letter, result.box_pushes);
         if (!result.error.empty()) {
             result.error = "move " + std::to_string(result.moves + 1) + ": " + result.error;
             return result;
         }
         ++result.moves;
-        result.pushes += letter == direction_of(letter)->push ? 1 : 0;
+        result.pushes = static_cast<int>(result.box_pushes.size());
     }
     std::vector<bool> targets(kCells, false);
     for (int target : census.targets) {

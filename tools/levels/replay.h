@@ -2,16 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board.h"
+#include "figures.h"
 
 namespace levels {
 
-// How far a replay got: the moves made, the pushes among them, whether every box ended on a
-// target, and what stopped it early (empty when every move was made).
+// How far a replay got: the moves made, the pushes among them and each box's cells in them,
+// whether every box ended on a target, and what stopped it early (empty when every move was
+// made).
 struct ReplayResult {
     int moves = 0;
     int pushes = 0;
+    std::vector<Push> box_pushes;
     bool won = false;
     std::string error;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis.h"
+#include "figures.h"
 #include "position_table.h"
 
 namespace levels {
@@ -35,12 +36,13 @@ struct Puzzle {
 };
 
 // A position reached by the search (numbered as in the position table) and the push that
-// reached it.
+// reached it, with the pushes, box lines and moves of the way there.
 struct Node {
     std::int32_t parent;
     std::uint32_t moves;
     std::uint16_t man;  // the man's cell: where the pushed box stood, or his start
     std::uint16_t pushes;
+    std::uint16_t lines;
     std::uint16_t heuristic;  // the matching cost of its boxes
     std::uint8_t direction;   // the push, as an index into kDirections
     bool closed;
@@ -50,11 +52,13 @@ struct Node {
 struct Entry {
     std::uint32_t estimate;
     std::uint32_t pushes;
+    std::uint32_t lines;
     std::uint32_t moves;
     std::int32_t node;
 };
 
-// Lowest estimate first; among equals the deeper one, then the one with fewer moves.
+// Lowest estimate first; among equals the deeper one, then the one with fewer box lines, then
+// the one with fewer moves.
 struct LaterEntry {
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.estimate != b.estimate) {
@@ -63,9 +67,24 @@ struct LaterEntry {
         if (a.pushes != b.pushes) {
             return a.pushes < b.pushes;
         }
+        if (a.lines != b.lines) {
+            return a.lines > b.lines;
+        }
         return a.moves > b.moves;
     }
 };
+
+// True when a way to a position beats another: fewer pushes, then fewer box lines, then fewer
+// moves.
+bool better_way(const Node& way, const Node& known) {
+    if (way.pushes != known.pushes) {
+        return way.pushes < known.pushes;
+    }
+    if (way.lines != known.lines) {
+        return way.lines < known.lines;
+    }
+    return way.moves < known.moves;
+}
 
 // A candidate position: the sorted boxes and the man's area (its lowest cell), with the way
 // there.
@@ -269,7 +288,7 @@ int flood(Search& search, int start, Walk& walk) {
 void open_node(Search& search, int node) {
     const Node& stored = search.nodes[node];
     search.open.push_back({static_cast<std::uint32_t>(stored.pushes + stored.heuristic),
-                           stored.pushes, stored.moves, node});
+                           stored.pushes, stored.lines, stored.moves, node});
     std::push_heap(search.open.begin(), search.open.end(), LaterEntry());
 }
 
@@ -309,10 +328,7 @@ bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
         find_slot(table, candidate.boxes.data(), candidate.area, candidate.hash);
     if (table.slots[slot] != kNoPosition) {
         Node& known = search.nodes[table.slots[slot]];
-        const bool better =
-            candidate.node.pushes < known.pushes ||
-            (candidate.node.pushes == known.pushes && candidate.node.moves < known.moves);
-        if (!known.closed && better) {
+        if (!known.closed && better_way(candidate.node, known)) {
             if (!room_for(search, false, limits)) {
                 return stop_at(search, SolveOutcome::kMemoryLimit);
             }
@@ -393,6 +409,16 @@ int area_after_push(Search& search, int box, int ahead) {
                 : area_from(search.occupied, *search.puzzle.next, box, search.area_walk);
 }
 
+// True when pushing the box at `box` one step carries on the line of the push that reached a
+// node: the same box, pushed the same way.
+bool carries_on(const Node& node, int box, const Direction& step) {
+    if (node.parent == kNoParent) {
+        return false;
+    }
+    const Direction& before = kDirections[node.direction];
+    return continues_line({node.man, neighbour(node.man, before)}, {box, neighbour(box, step)});
+}
+
 // The position after pushing box number index one cell in a direction, if the push is possible
 // and leaves no dead box; the man walks there from where he stands.
 bool push_candidate(Search& search, int parent, int index, int direction, Candidate& out) {
@@ -419,6 +445,7 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
                     static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
                     static_cast<std::uint16_t>(box),
                     static_cast<std::uint16_t>(from.pushes + 1),
+                    static_cast<std::uint16_t>(from.lines + (carries_on(from, box, step) ? 0 : 1)),
                     0,
                     static_cast<std::uint8_t>(direction),
                     false};
@@ -488,7 +515,7 @@ bool start(Search& search, const Census& census, const SolveLimits& limits) {
     }
     candidate.area = area_from(search.occupied, *search.puzzle.next, man, search.area_walk);
     candidate.hash = hash_of(search.table, candidate.boxes.data(), candidate.area);
-    candidate.node = {kNoParent, 0, static_cast<std::uint16_t>(man), 0, 0, 0, false};
+    candidate.node = {kNoParent, 0, static_cast<std::uint16_t>(man), 0, 0, 0, 0, false};
     SolveLimits first = limits;
     first.max_states = 1;
     offer(search, candidate, first);
@@ -537,7 +564,8 @@ SolveResult solve(const Census& census, const SolveLimits& limits, bool with_mov
         }
         const Entry entry = take_open(search);
         Node& node = search.nodes[entry.node];
-        if (node.closed || node.pushes != entry.pushes || node.moves != entry.moves) {
+        if (node.closed || node.pushes != entry.pushes || node.lines != entry.lines ||
+            node.moves != entry.moves) {
             continue;
         }
         node.closed = true;

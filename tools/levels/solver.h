@@ -46,8 +46,8 @@ struct SolveResult {
 };
 
 // Solves a level with at least one man; of several, the last in reading order stands, as in the
-// game. Among the solutions with the fewest pushes it keeps, for
-// each position, the way there with the fewest moves that it has met.
+// game. Among the solutions with the fewest pushes it keeps, for each position, the way there
+// with the fewest box lines that it has met, and of those the one with the fewest moves.
 SolveResult solve(const Board& board, const SolveLimits& limits);
 
 // The same for a level whose cells are counted already; the moves are written only when asked

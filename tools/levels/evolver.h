@@ -1,0 +1,56 @@
+// The room evolver: changes a drawn room a little at a time and keeps the rooms whose farthest
+// start takes the most deciding.
+#pragma once
+
+#include <functional>
+
+#include "board.h"
+#include "generator.h"
+
+namespace levels {
+
+// What to evolve: the boxes and the seed as generate takes them, the rounds to make, whether
+// every change is made on the cell's mirror image across the room's middle column too, and the
+// limits: the time is the whole run's, the states and the memory each candidate's search's.
+struct EvolveRequest {
+    GenerateRequest generate;
+    long rounds = 300;
+    bool mirror = false;
+    int min_pushes = 0;
+};
+
+// How good a room is: the box lines, box changes and pushes of its farthest start's solution,
+// compared in that order; below the least pushes asked for, the pushes first, and any room with
+// that many above every room without.
+struct EvolveScore {
+    bool long_enough = true;
+    int lines = -1;
+    int changes = -1;
+    int pushes = -1;
+};
+
+bool operator<(const EvolveScore& a, const EvolveScore& b);
+
+EvolveScore score_of(const Generated& made, int min_pushes);
+
+// The best level found (made.outcome kSolved), or why there is none (the drawn room's own
+// search failed: no start, or a limit); the rounds made, and what ended the run: kSolved when
+// every round was made, kTimeLimit when the time ran out first.
+struct Evolved {
+    Generated made;
+    long rounds = 0;
+    SolveOutcome ended = SolveOutcome::kSolved;
+};
+
+// Called after each round with its number and the best level so far.
+using EvolveProgress = std::function<void(long round, const Generated& best)>;
+
+// Starts from the room, proven as generate proves it, and makes each round one candidate from
+// the best room so far: a wall beside the floor made floor, a floor cell made wall, or a target
+// moved onto floor, each mirrored when asked. A candidate counts when it stays enclosed and in
+// one piece, holds no more floor and no other number of targets than the drawn room, and its
+// search finishes; it replaces the best when it scores as high or higher. The seed decides the
+// changes and generate's choices alike.
+Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress);
+
+}  // namespace levels

@@ -1,0 +1,29 @@
+// The figures of a solution that tell how much deciding it takes: its box lines (runs of pushes
+// of one box in one direction, each one decision) and its box changes (pushes that move another
+// box than the push before), with the line that solve and generate print.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board.h"
+
+namespace levels {
+
+// One push of a solution: the box's cell before and after it.
+struct Push {
+    int from;
+    int to;
+};
+
+// True when a push carries on the line of the push before: the same box, the same way.
+bool continues_line(const Push& before, const Push& next);
+
+int box_lines(const std::vector<Push>& pushes);
+
+int box_changes(const std::vector<Push>& pushes);
+
+// 'moves: M pushes: P box lines: L box changes: C' for a solution that replays on the level.
+std::string figures_line(const Board& level, const std::string& moves);
+
+}  // namespace levels
