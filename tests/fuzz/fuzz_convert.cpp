@@ -75,8 +75,8 @@ std::string expected_errors(const levels::Collection& collection,
                             const std::vector<std::string>& refused, long unlisted) {
     const std::size_t count = static_cast<std::size_t>(collection.count);
     std::string errors;
-    if (count != static_cast<std::size_t>(levels::kLevelCount)) {
-        errors += "convert: the game reads exactly " + std::to_string(levels::kLevelCount) +
+    if (count != static_cast<std::size_t>(NUMAR_NIVELURI)) {
+        errors += "convert: the game reads exactly " + std::to_string(NUMAR_NIVELURI) +
                   " levels, the sources hold " + std::to_string(count) + "\n";
     }
     for (std::size_t i = 0; i < refused.size() && i < LISTED; ++i) {

@@ -67,7 +67,7 @@ void check_choice(const levels::Collection& collection,
     std::size_t taken = 0;
     std::size_t said = 0;
     levels::for_each_level(collection, [&](const levels::SourceLevel& level) {
-        if (taken == static_cast<std::size_t>(levels::kLevelCount)) {
+        if (taken == static_cast<std::size_t>(NUMAR_NIVELURI)) {
             return false;
         }
         if (taken < chosen.size() && chosen[taken].number == level.number) {
@@ -92,8 +92,8 @@ void check_written_file(const std::vector<levels::SourceLevel>& chosen) {
     const int status = levels::check_game_file(NAME, levels::read_game(NAME, bytes), out, err);
     const std::string count_only = std::string(NAME) + ": " + std::to_string(chosen.size()) +
                                    (chosen.size() == 1 ? " complete level" : " complete levels") +
-                                   ", the game reads " + std::to_string(levels::kLevelCount) + "\n";
-    const bool all = chosen.size() == static_cast<std::size_t>(levels::kLevelCount);
+                                   ", the game reads " + std::to_string(NUMAR_NIVELURI) + "\n";
+    const bool all = chosen.size() == static_cast<std::size_t>(NUMAR_NIVELURI);
     if (all ? status != 0 || !err.str().empty() : err.str() != count_only) {
         fail("the file use would write fails check: " + err.str());
     }

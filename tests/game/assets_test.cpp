@@ -36,15 +36,15 @@ Size size_of(Poza poza) {
         case Poza::om_jos:
         case Poza::om_dreapta:
         case Poza::om_stanga:
-            return {kCell, kCell};
+            return {CELL_SIZE, CELL_SIZE};
         case Poza::tema:
         case Poza::final:
         case Poza::background:
-            return {kWindowW, kWindowH};
+            return {WINDOW_WIDTH, WINDOW_HEIGHT};
         case Poza::buton_start:
         case Poza::buton_instructiuni:
         case Poza::buton_iesi:
-            return {kButtonW, kButtonH};
+            return {BUTON_W, BUTON_H};
         case Poza::background_instr:
             return {kInstrW, kInstrH};
     }
@@ -138,12 +138,12 @@ TEST(Pictures, TargetDiffersFromFloor) {
 TEST(Pictures, BackgroundIsTheFloorTileRepeated) {
     Picture floor = load(fisa(Poza::fundal).fisier);
     Picture background = load(fisa(Poza::tema).fisier);
-    ASSERT_EQ(floor.w, kCell);
+    ASSERT_EQ(floor.w, CELL_SIZE);
     ASSERT_EQ(background.w * background.h, static_cast<int>(background.rgb.size()));
     int wrong = 0;
     for (int y = 0; y < background.h; ++y) {
         for (int x = 0; x < background.w; ++x) {
-            wrong += background.at(x, y) != floor.at(x % kCell, y % kCell);
+            wrong += background.at(x, y) != floor.at(x % CELL_SIZE, y % CELL_SIZE);
         }
     }
     EXPECT_EQ(wrong, 0);

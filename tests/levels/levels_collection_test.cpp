@@ -118,9 +118,9 @@ std::vector<std::string> drawn_rows(const levels::SourceLevel& level) {
         for (int col = level.left; col <= level.left + level.last_column - level.first_column;
              ++col) {
             const int code = level.board.code[row][col];
-            cells.back().push_back({code == levels::kWall, code == levels::kBox,
-                                    code == levels::kTarget || level.board.target_below[row][col],
-                                    code == levels::kMan});
+            cells.back().push_back({code == COD_ZID, code == COD_CUTIE,
+                                    code == COD_CENTRU || level.board.target_below[row][col],
+                                    code == COD_OM});
         }
     }
     std::vector<std::string> rows;

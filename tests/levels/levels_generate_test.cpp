@@ -69,8 +69,8 @@ levels::Board board_of(const std::string& source) {
 // The cells within the walls' bounding box that are plain floor: every place a box or the man
 // could start (cells outside the walls too, from where nothing is ever won).
 std::vector<int> floor_cells(const levels::Board& room) {
-    const std::vector<int> walls = levels::cells_with(room, levels::kWall);
-    int left = levels::kCols;
+    const std::vector<int> walls = levels::cells_with(room, COD_ZID);
+    int left = BOARD_COLS;
     int right = 0;
     for (int cell : walls) {
         left = std::min(left, levels::col_of(cell));
@@ -79,7 +79,7 @@ std::vector<int> floor_cells(const levels::Board& room) {
     std::vector<int> cells;
     for (int row = levels::row_of(walls.front()); row <= levels::row_of(walls.back()); ++row) {
         for (int col = left; col <= right; ++col) {
-            if (room.code[row][col] == levels::kFloor) {
+            if (room.code[row][col] == COD_PODEA) {
                 cells.push_back(levels::cell_index(row, col));
             }
         }
@@ -98,14 +98,13 @@ int farthest_start(const levels::Board& room, int boxes) {
         levels::Board start = room;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (chosen[i]) {
-                start.code[levels::row_of(cells[i])][levels::col_of(cells[i])] = levels::kBox;
+                start.code[levels::row_of(cells[i])][levels::col_of(cells[i])] = COD_CUTIE;
             }
         }
         for (std::size_t man = 0; man < cells.size(); ++man) {
             if (!chosen[man]) {
                 levels::Board with_man = start;
-                with_man.code[levels::row_of(cells[man])][levels::col_of(cells[man])] =
-                    levels::kMan;
+                with_man.code[levels::row_of(cells[man])][levels::col_of(cells[man])] = COD_OM;
                 farthest = std::max(farthest, fewest_pushes(with_man, kExhaustiveBound));
             }
         }
@@ -123,16 +122,16 @@ TEST_P(GenerateTest, MakesAStartAsFarAsAnyWithAnOptimalSolution) {
     const levels::Generated made = levels::generate(room, request);
     ASSERT_EQ(made.outcome, levels::SolveOutcome::kSolved);
 
-    const std::vector<int> boxes = levels::cells_with(made.level, levels::kBox);
-    const std::vector<int> men = levels::cells_with(made.level, levels::kMan);
+    const std::vector<int> boxes = levels::cells_with(made.level, COD_CUTIE);
+    const std::vector<int> men = levels::cells_with(made.level, COD_OM);
     EXPECT_EQ(static_cast<int>(boxes.size()), c.boxes);
     ASSERT_EQ(men.size(), 1u);
     for (int cell : boxes) {
-        EXPECT_EQ(levels::code_at(room, cell), levels::kFloor) << "a box on a target or a wall";
+        EXPECT_EQ(levels::code_at(room, cell), COD_PODEA) << "a box on a target or a wall";
     }
-    EXPECT_EQ(levels::code_at(room, men[0]), levels::kFloor) << "the man on a target or a wall";
-    EXPECT_EQ(levels::cells_with(made.level, levels::kTarget).size(),
-              levels::cells_with(room, levels::kTarget).size());
+    EXPECT_EQ(levels::code_at(room, men[0]), COD_PODEA) << "the man on a target or a wall";
+    EXPECT_EQ(levels::cells_with(made.level, COD_CENTRU).size(),
+              levels::cells_with(room, COD_CENTRU).size());
 
     const levels::ReplayResult replayed = levels::replay(made.level, made.moves);
     EXPECT_EQ(replayed.error, "");
@@ -277,7 +276,7 @@ levels::Board room_of(const levels::Board& level) {
     levels::Board room = level;
     for (auto& row : room.code) {
         for (short& code : row) {
-            code = code == levels::kBox || code == levels::kMan ? levels::kFloor : code;
+            code = code == COD_CUTIE || code == COD_OM ? COD_PODEA : code;
         }
     }
     return room;
@@ -343,13 +342,13 @@ bool ends_with(const std::string& text, const std::string& end) {
 
 // True when every cell holds what its mirror image across the walls' middle column holds.
 bool left_right_symmetric(const levels::Board& room) {
-    int left = levels::kCols;
+    int left = BOARD_COLS;
     int right = 0;
-    for (int wall : levels::cells_with(room, levels::kWall)) {
+    for (int wall : levels::cells_with(room, COD_ZID)) {
         left = std::min(left, levels::col_of(wall));
         right = std::max(right, levels::col_of(wall));
     }
-    for (int row = 0; row < levels::kRows; ++row) {
+    for (int row = 0; row < BOARD_ROWS; ++row) {
         for (int col = left; col <= right; ++col) {
             if (room.code[row][col] != room.code[row][left + right - col]) {
                 return false;

@@ -103,14 +103,14 @@ std::string kept_moves(int level) {
 
 // The cells the man could walk to from his start if the boxes were floor.
 int reachable_cells(const levels::Board& board) {
-    std::vector<int> todo = levels::cells_with(board, levels::kMan);
+    std::vector<int> todo = levels::cells_with(board, COD_OM);
     std::set<int> reached(todo.begin(), todo.end());
     while (!todo.empty()) {
         const int cell = todo.back();
         todo.pop_back();
         for (const levels::Direction& direction : levels::kDirections) {
             const int next = levels::neighbour(cell, direction);
-            if (next != levels::kOffBoard && levels::code_at(board, next) != levels::kWall &&
+            if (next != levels::kOffBoard && levels::code_at(board, next) != COD_ZID &&
                 reached.insert(next).second) {
                 todo.push_back(next);
             }
@@ -152,7 +152,7 @@ TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
         const levels::Board board = shipped_board(level);
         const levels::ReplayResult replayed = levels::replay(board, moves);
         EXPECT_EQ(row.level, level);
-        EXPECT_EQ(static_cast<int>(levels::cells_with(board, levels::kBox).size()), row.boxes);
+        EXPECT_EQ(static_cast<int>(levels::cells_with(board, COD_CUTIE).size()), row.boxes);
         EXPECT_EQ(replayed.error, "") << "level " << level;
         EXPECT_TRUE(replayed.won) << "level " << level;
         EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;

@@ -149,17 +149,17 @@ TEST(SolveEnds, StartsFromTheLastManAsTheGameDoes) {
 // A valid level that no search can finish within its limits: the whole board a room walled at
 // its edge, the man in a corner, 32 boxes spread over it and 32 targets along its bottom.
 std::string open_room() {
-    std::vector<std::string> rows(levels::kRows, "#" + std::string(levels::kCols - 2, ' ') + "#");
-    rows.front() = rows.back() = std::string(levels::kCols, '#');
+    std::vector<std::string> rows(BOARD_ROWS, "#" + std::string(BOARD_COLS - 2, ' ') + "#");
+    rows.front() = rows.back() = std::string(BOARD_COLS, '#');
     rows[1][1] = '@';
     int boxes = 0;
-    for (int row = 3; row < levels::kRows - 4 && boxes < 32; row += 2) {
-        for (int col = 3; col < levels::kCols - 3 && boxes < 32; col += 3, ++boxes) {
+    for (int row = 3; row < BOARD_ROWS - 4 && boxes < 32; row += 2) {
+        for (int col = 3; col < BOARD_COLS - 3 && boxes < 32; col += 3, ++boxes) {
             rows[row][col] = '$';
         }
     }
     for (int cell = 0; cell < boxes; ++cell) {
-        rows[levels::kRows - 2 - cell / 28][2 + cell % 28] = '.';
+        rows[BOARD_ROWS - 2 - cell / 28][2 + cell % 28] = '.';
     }
     std::string text;
     for (const std::string& row : rows) {

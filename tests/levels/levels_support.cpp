@@ -101,7 +101,7 @@ levels::SourceLevel only_level_of_file(const std::string& path) {
 }
 
 int turns_to_another_box(const levels::Board& level, const std::string& moves) {
-    int man = levels::cells_with(level, levels::kMan).front();
+    int man = levels::cells_with(level, COD_OM).front();
     int last = levels::kOffBoard;
     int turns = 0;
     for (char move : moves) {
@@ -119,7 +119,7 @@ int turns_to_another_box(const levels::Board& level, const std::string& moves) {
 }
 
 int runs_of_pushes(const levels::Board& level, const std::string& moves) {
-    int man = levels::cells_with(level, levels::kMan).front();
+    int man = levels::cells_with(level, COD_OM).front();
     int pushed_from = levels::kOffBoard;
     char last_push = ' ';
     int runs = 0;

@@ -10,8 +10,6 @@
 namespace {
 
 using levels::kCells;
-using levels::kCols;
-using levels::kRows;
 
 constexpr int OFF_BOARD = -1;
 constexpr std::array<std::array<int, 2>, 4> STEPS{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
@@ -27,16 +25,16 @@ struct Level {
 
 Level level_of(const levels::Board& board) {
     Level level;
-    for (int r = 0; r < kRows; r++) {
-        for (int c = 0; c < kCols; c++) {
-            const int cell = r * kCols + c;
-            level.wall[cell] = board.code[r][c] == levels::kWall;
-            level.target[cell] = board.code[r][c] == levels::kTarget || board.target_below[r][c];
+    for (int r = 0; r < BOARD_ROWS; r++) {
+        for (int c = 0; c < BOARD_COLS; c++) {
+            const int cell = r * BOARD_COLS + c;
+            level.wall[cell] = board.code[r][c] == COD_ZID;
+            level.target[cell] = board.code[r][c] == COD_CENTRU || board.target_below[r][c];
             for (std::size_t d = 0; d < STEPS.size(); d++) {
                 const int row = r + STEPS[d][0];
                 const int col = c + STEPS[d][1];
-                const bool inside = row >= 0 && row < kRows && col >= 0 && col < kCols;
-                level.next[cell][d] = inside ? row * kCols + col : OFF_BOARD;
+                const bool inside = row >= 0 && row < BOARD_ROWS && col >= 0 && col < BOARD_COLS;
+                level.next[cell][d] = inside ? row * BOARD_COLS + col : OFF_BOARD;
             }
         }
     }
@@ -104,9 +102,9 @@ int fewest_pushes(const levels::Board& board, std::size_t max_positions) {
     Position start{0};
     int man = 0;
     for (int cell = 0; cell < kCells; cell++) {
-        const int code = board.code[cell / kCols][cell % kCols];
-        man = code == levels::kMan ? cell : man;
-        if (code == levels::kBox) {
+        const int code = board.code[cell / BOARD_COLS][cell % BOARD_COLS];
+        man = code == COD_OM ? cell : man;
+        if (code == COD_CUTIE) {
             start.push_back(static_cast<std::int16_t>(cell));
         }
     }

@@ -13,7 +13,7 @@ CellInts cells_holding(int value) {
 Walls walls_of(const Board& board) {
     Walls walls;
     for (int cell = 0; cell < kCells; ++cell) {
-        walls[cell] = code_at(board, cell) == kWall;
+        walls[cell] = code_at(board, cell) == COD_ZID;
     }
     return walls;
 }
@@ -31,13 +31,13 @@ std::vector<int> cells_with(const Board& board, int code) {
 int neighbour(int cell, const Direction& direction) {
     const int row = row_of(cell) + direction.drow;
     const int col = col_of(cell) + direction.dcol;
-    return on_board(row, col) ? cell_index(row, col) : kOffBoard;
+    return pe_tabla(row, col) ? cell_index(row, col) : kOffBoard;
 }
 
 int behind_of(int cell, const Direction& direction) {
     const int row = row_of(cell) - direction.drow;
     const int col = col_of(cell) - direction.dcol;
-    return on_board(row, col) ? cell_index(row, col) : kOffBoard;
+    return pe_tabla(row, col) ? cell_index(row, col) : kOffBoard;
 }
 
 const Neighbours& neighbours_of_cells() {
@@ -187,20 +187,20 @@ void push_distances(const Walls& walls, int target, int* distance, CellList& que
 
 Census census_of(const Board& board) {
     Census census;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < BOARD_ROWS; ++row) {
         // A row at a time, through its cells' addresses.
         const short* codes = board.code[row].data();
         const bool* below = board.target_below[row].data();
-        for (int col = 0; col < kCols; ++col) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
             const int code = codes[col];
             const int cell = cell_index(row, col);
-            census.walls[cell] = code == kWall;
-            if (code == kMan) {
+            census.walls[cell] = code == COD_ZID;
+            if (code == COD_OM) {
                 add_cell(census.men, cell);
-            } else if (code == kBox) {
+            } else if (code == COD_CUTIE) {
                 add_cell(census.boxes, cell);
             }
-            if (code == kTarget || below[col]) {
+            if (code == COD_CENTRU || below[col]) {
                 add_cell(census.targets, cell);
             }
         }

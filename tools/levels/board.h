@@ -1,4 +1,5 @@
-// The game's board as the level tools see it: its size, the cell codes and the four directions.
+// The game's board as the level tools see it: a level's cells and the four directions, on the
+// game's own size and cell codes.
 #pragma once
 
 #include <array>
@@ -7,25 +8,16 @@
 
 namespace levels {
 
-constexpr int kRows = BOARD_ROWS;            // board height in cells
-constexpr int kCols = BOARD_COLS;            // board width in cells
-constexpr int kCells = kRows * kCols;        // cells of one level in the game's file
-constexpr int kLevelCount = NUMAR_NIVELURI;  // levels the game reads from its file
-
-// The cell codes of the game's level file.
-constexpr int kFloor = COD_PODEA;
-constexpr int kWall = COD_ZID;
-constexpr int kBox = COD_CUTIE;
-constexpr int kTarget = COD_CENTRU;
-constexpr int kMan = COD_OM;
-constexpr int kLastCode = kMan;
+// The board's size, the cell codes and the number of levels are the game's own (play/facts.h).
+constexpr int kCells = BOARD_ROWS * BOARD_COLS;  // cells of one level in the game's file
+constexpr int kLastCode = COD_OM;                // the highest cell code
 
 // One level laid out on the board: a cell code per cell, indexed [row][column], a short as the
 // game reads it, and where a target lies beneath the box or the man of a cell, which the game's
 // file has no code for.
 struct Board {
-    std::array<std::array<short, kCols>, kRows> code{};
-    std::array<std::array<bool, kCols>, kRows> target_below{};
+    std::array<std::array<short, BOARD_COLS>, BOARD_ROWS> code{};
+    std::array<std::array<bool, BOARD_COLS>, BOARD_ROWS> target_below{};
 };
 
 // A step of the man: row and column change and its letters in the move notation.
@@ -44,16 +36,13 @@ constexpr std::array<Direction, 4> kDirections{{
 }};
 
 inline int cell_index(int row, int col) {
-    return row * kCols + col;
+    return row * BOARD_COLS + col;
 }
 inline int row_of(int cell) {
-    return cell / kCols;
+    return cell / BOARD_COLS;
 }
 inline int col_of(int cell) {
-    return cell % kCols;
-}
-inline bool on_board(int row, int col) {
-    return row >= 0 && row < kRows && col >= 0 && col < kCols;
+    return cell % BOARD_COLS;
 }
 
 // The code of the cell at an index.

@@ -20,7 +20,7 @@ Fault cell_fault(int cell, const std::string& message) {
 bool on_edge(int cell) {
     const int row = row_of(cell);
     const int col = col_of(cell);
-    return row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+    return row == 0 || row == BOARD_ROWS - 1 || col == 0 || col == BOARD_COLS - 1;
 }
 
 void check_men(const CellList& men, std::vector<Fault>& faults) {
@@ -114,9 +114,9 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
                          std::to_string(file.leftover_cells) + " of " + std::to_string(kCells) +
                          " cells");
     }
-    if (count < kLevelCount) {
+    if (count < NUMAR_NIVELURI) {
         faults.push_back(path + ": " + counted(count, "complete level") + ", the game reads " +
-                         std::to_string(kLevelCount));
+                         std::to_string(NUMAR_NIVELURI));
     }
     return faults;
 }
@@ -253,9 +253,9 @@ int check_game_file(const std::string& path, GameFile file, std::ostream& out, s
     if (report(path, faults, summaries, out, err) != 0) {
         return 1;
     }
-    if (file.levels.size() > static_cast<std::size_t>(kLevelCount)) {
+    if (file.levels.size() > static_cast<std::size_t>(NUMAR_NIVELURI)) {
         err << path << ": warning: " << file.levels.size()
-            << " levels, the game reads only the first " << kLevelCount << "\n";
+            << " levels, the game reads only the first " << NUMAR_NIVELURI << "\n";
     }
     return 0;
 }

@@ -108,12 +108,12 @@ std::string format_level(const Board& board) {
     // A code and its separator: two characters a cell, as the game's codes are digits.
     text.reserve(2 * kCells);
     // A row at a time, written first into room for its widest codes.
-    char row_text[kCols * kCodeRoom];
+    char row_text[BOARD_COLS * kCodeRoom];
     for (const auto& row : board.code) {
         char* end = row_text;
-        for (int col = 0; col < kCols; ++col) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
             end = std::to_chars(end, std::end(row_text), row[col]).ptr;
-            *end++ = col + 1 < kCols ? ' ' : '\n';
+            *end++ = col + 1 < BOARD_COLS ? ' ' : '\n';
         }
         text.append(row_text, end);
     }
@@ -174,21 +174,21 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
             // A level has its own errors or cells its file cannot hold, never both.
             add_unstorable_cells(level, level.errors, level.unlisted);
             add(level.errors, level.unlisted);
-            if (++count <= static_cast<std::size_t>(kLevelCount) && errors.empty() &&
+            if (++count <= static_cast<std::size_t>(NUMAR_NIVELURI) && errors.empty() &&
                 unlisted == 0) {
                 text += format_level(level.board);
             }
             return true;
         });
     }
-    if (count != static_cast<std::size_t>(kLevelCount)) {
-        err << "convert: the game reads exactly " << kLevelCount << " levels, the sources hold "
+    if (count != static_cast<std::size_t>(NUMAR_NIVELURI)) {
+        err << "convert: the game reads exactly " << NUMAR_NIVELURI << " levels, the sources hold "
             << count << "\n";
     } else if (errors.empty()) {
         errors = replace_file(out_path, text, nullptr);
     }
     print_listed(errors, unlisted, "convert", err);
-    return count == static_cast<std::size_t>(kLevelCount) && errors.empty() ? 0 : 1;
+    return count == static_cast<std::size_t>(NUMAR_NIVELURI) && errors.empty() ? 0 : 1;
 }
 
 }  // namespace levels

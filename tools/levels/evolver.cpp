@@ -41,7 +41,7 @@ std::vector<int> walls_beside(const Board& room, const std::vector<int>& inside)
     std::vector<bool> taken(kCells, false);
     for (int cell : inside) {
         for (int side : neighbours_of_cells()[cell]) {
-            if (side != kOffBoard && code_at(room, side) == kWall && !taken[side]) {
+            if (side != kOffBoard && code_at(room, side) == COD_ZID && !taken[side]) {
                 taken[side] = true;
                 walls.push_back(side);
             }
@@ -53,9 +53,9 @@ std::vector<int> walls_beside(const Board& room, const std::vector<int>& inside)
 // The column sum of a cell and its mirror image across the room's middle column, the sum of the
 // walls' leftmost and rightmost columns.
 int mirror_sum(const Board& room) {
-    int left = kCols;
+    int left = BOARD_COLS;
     int right = 0;
-    for (int wall : cells_with(room, kWall)) {
+    for (int wall : cells_with(room, COD_ZID)) {
         left = std::min(left, col_of(wall));
         right = std::max(right, col_of(wall));
     }
@@ -66,7 +66,7 @@ int mirror_sum(const Board& room) {
 void set_mirrored(Board& room, int cell, int code, int mirror) {
     set_code(room, cell, code);
     const int col = mirror - col_of(cell);
-    if (mirror > 0 && col >= 0 && col < kCols) {
+    if (mirror > 0 && col >= 0 && col < BOARD_COLS) {
         set_code(room, cell_index(row_of(cell), col), code);
     }
 }
@@ -75,26 +75,26 @@ void set_mirrored(Board& room, int cell, int code, int mirror) {
 // for that change; mirrored across the middle column when mirror is above 0.
 Board changed(const Board& room, std::mt19937_64& random, int mirror) {
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
-    const std::vector<int> floor = inside_with(room, inside, kFloor);
+    const std::vector<int> floor = inside_with(room, inside, COD_PODEA);
     Board next = room;
     switch (static_cast<Change>(random() % static_cast<int>(Change::kCount))) {
         case Change::kWallToFloor: {
             const std::vector<int> walls = walls_beside(room, inside);
             if (!walls.empty()) {
-                set_mirrored(next, pick(walls, random), kFloor, mirror);
+                set_mirrored(next, pick(walls, random), COD_PODEA, mirror);
             }
             break;
         }
         case Change::kFloorToWall:
             if (!floor.empty()) {
-                set_mirrored(next, pick(floor, random), kWall, mirror);
+                set_mirrored(next, pick(floor, random), COD_ZID, mirror);
             }
             break;
         default:
             if (!floor.empty()) {
-                set_mirrored(next, pick(inside_with(room, inside, kTarget), random), kFloor,
+                set_mirrored(next, pick(inside_with(room, inside, COD_CENTRU), random), COD_PODEA,
                              mirror);
-                set_mirrored(next, pick(floor, random), kTarget, mirror);
+                set_mirrored(next, pick(floor, random), COD_CENTRU, mirror);
             }
             break;
     }
@@ -113,7 +113,7 @@ bool in_one_piece(const Board& room, const std::vector<int>& inside) {
 bool fits(const Board& room, const Board& drawn, std::size_t most_cells, int boxes) {
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
     return !inside.empty() && inside.size() <= most_cells && in_one_piece(room, inside) &&
-           cells_with(room, kTarget).size() == cells_with(drawn, kTarget).size() &&
+           cells_with(room, COD_CENTRU).size() == cells_with(drawn, COD_CENTRU).size() &&
            room_fault(room, boxes).empty();
 }
 

@@ -303,7 +303,7 @@ std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
     for (int cell = 0; cell < kCells; ++cell) {
         const int row = row_of(cell);
         const int col = col_of(cell);
-        const bool edge = row == 0 || row == kRows - 1 || col == 0 || col == kCols - 1;
+        const bool edge = row == 0 || row == BOARD_ROWS - 1 || col == 0 || col == BOARD_COLS - 1;
         if (edge && !walls[cell] && !outside[cell]) {
             walk_from(walls, next, cell, walk, false);
             for (int reached : walk.queue) {
@@ -321,10 +321,10 @@ std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
 }
 
 std::string room_fault(const Board& room, int boxes) {
-    if (!cells_with(room, kBox).empty() || !cells_with(room, kMan).empty()) {
+    if (!cells_with(room, COD_CUTIE).empty() || !cells_with(room, COD_OM).empty()) {
         return "a room holds walls, floor and targets only: the generator places boxes and man";
     }
-    const std::vector<int> targets = cells_with(room, kTarget);
+    const std::vector<int> targets = cells_with(room, COD_CENTRU);
     if (targets.empty()) {
         return "the room has no targets";
     }
@@ -343,7 +343,7 @@ std::string room_fault(const Board& room, int boxes) {
 }
 
 Generated generate(const Board& room, const GenerateRequest& request) {
-    const std::vector<int> targets = cells_with(room, kTarget);
+    const std::vector<int> targets = cells_with(room, COD_CENTRU);
     Backward search;
     search.table = make_table(request.boxes > 0 ? request.boxes : static_cast<int>(targets.size()),
                               kFirstPositions);
@@ -351,7 +351,7 @@ Generated generate(const Board& room, const GenerateRequest& request) {
     search.walls = walls_of(room);
     search.target.assign(kCells, false);
     for (int cell = 0; cell < kCells; ++cell) {
-        search.target[cell] = code_at(room, cell) == kTarget;
+        search.target[cell] = code_at(room, cell) == COD_CENTRU;
     }
     Generated generated;
     const bool finished = search_all(search, targets, request.limits);
@@ -374,9 +374,9 @@ Generated generate(const Board& room, const GenerateRequest& request) {
     generated.level = room;
     const std::uint16_t* boxes = boxes_of(search.table, position);
     for (int i = 0; i < search.table.box_count; ++i) {
-        generated.level.code[row_of(boxes[i])][col_of(boxes[i])] = kBox;
+        generated.level.code[row_of(boxes[i])][col_of(boxes[i])] = COD_CUTIE;
     }
-    generated.level.code[row_of(man)][col_of(man)] = kMan;
+    generated.level.code[row_of(man)][col_of(man)] = COD_OM;
     generated.pushes = static_cast<int>(pushes_from(search, position).size());
     keep_fewer_lines(generated, solution_moves(search, position, man));
     SolveLimits second = request.limits;

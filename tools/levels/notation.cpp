@@ -52,15 +52,15 @@ std::string unstorable(const Contents& contents) {
 
 int stored_code(const Contents& contents) {
     if (contents.wall) {
-        return kWall;
+        return COD_ZID;
     }
     if (contents.box) {
-        return kBox;
+        return COD_CUTIE;
     }
     if (contents.man) {
-        return kMan;
+        return COD_OM;
     }
-    return contents.target ? kTarget : kFloor;
+    return contents.target ? COD_CENTRU : COD_PODEA;
 }
 
 void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
@@ -70,13 +70,13 @@ void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& er
     if (!level.errors.empty()) {
         return;
     }
-    const int bottom = std::min(kRows - 1, level.top + level.last_line - level.first_line);
-    const int right = std::min(kCols - 1, level.left + level.last_column - level.first_column);
+    const int bottom = std::min(BOARD_ROWS - 1, level.top + level.last_line - level.first_line);
+    const int right = std::min(BOARD_COLS - 1, level.left + level.last_column - level.first_column);
     for (int row = level.top; row <= bottom; ++row) {
         for (int col = level.left; col <= right; ++col) {
             if (level.board.target_below[row][col]) {
                 const int code = level.board.code[row][col];
-                const Contents contents{false, code == kBox, true, code == kMan};
+                const Contents contents{false, code == COD_CUTIE, true, code == COD_OM};
                 list_error(errors, unlisted,
                            [&] { return cell_message(level, row, col, unstorable(contents)); });
             }
@@ -86,9 +86,9 @@ void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& er
 
 Bounds drawn_bounds(const Board& board) {
     Bounds bounds;
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kCols; ++col) {
-            if (board.code[row][col] != kFloor) {
+    for (int row = 0; row < BOARD_ROWS; ++row) {
+        for (int col = 0; col < BOARD_COLS; ++col) {
+            if (board.code[row][col] != COD_PODEA) {
                 bounds.top = std::min(bounds.top, row);
                 bounds.bottom = std::max(bounds.bottom, row);
                 bounds.left = std::min(bounds.left, col);
@@ -102,7 +102,7 @@ Bounds drawn_bounds(const Board& board) {
 Contents contents_at(const Board& board, int row, int col) {
     const int code = board.code[row][col];
     const bool below = board.target_below[row][col];
-    return {code == kWall, code == kBox, code == kTarget || below, code == kMan};
+    return {code == COD_ZID, code == COD_CUTIE, code == COD_CENTRU || below, code == COD_OM};
 }
 
 std::string draw_level(const Board& board) {

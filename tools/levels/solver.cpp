@@ -220,7 +220,7 @@ bool frozen_square(const Search& search, int cell) {
             bool stranded = false;
             for (int r = top; r <= top + 1 && closed; ++r) {
                 for (int c = left; c <= left + 1 && closed; ++c) {
-                    const int square = on_board(r, c) ? cell_index(r, c) : kOffBoard;
+                    const int square = pe_tabla(r, c) ? cell_index(r, c) : kOffBoard;
                     closed = blocked(search, square);
                     stranded = stranded || (closed && square != kOffBoard &&
                                             search.occupied[square] == kBoxMark &&
@@ -371,7 +371,7 @@ void place_boxes(Search& search, const std::uint16_t* boxes) {
 
 // True for a cell on the board that neither a wall nor a box fills.
 bool free_at(const Search& search, int row, int col) {
-    return on_board(row, col) && search.occupied[cell_index(row, col)] == 0;
+    return pe_tabla(row, col) && search.occupied[cell_index(row, col)] == 0;
 }
 
 // True when the free cells beside a cell just filled are still joined to one another around it,

@@ -298,7 +298,7 @@ void for_each_row(const std::string& text, const Block& block, Take take) {
 // The bounding box of the drawn cells, in rows and columns of the drawing.
 struct Extent {
     int first_row = 0;
-    int first_col = kCols;
+    int first_col = BOARD_COLS;
     int last_row = 0;
     int last_col = -1;
 };
@@ -309,22 +309,22 @@ void check_extent(const std::string& text, const Block& block, const Extent& ext
                   SourceLevel& level) {
     const int width = extent.last_col - extent.first_col + 1;
     const int height = extent.last_row - extent.first_row + 1;
-    if (width <= kCols && height <= kRows) {
+    if (width <= BOARD_COLS && height <= BOARD_ROWS) {
         return;
     }
     std::string wide;
     std::string tall;
     for_each_row(text, block, [&](int row, std::string_view line) {
         const auto cell = [&](int col, const Contents&) {
-            if (wide.empty() && col - extent.first_col >= kCols) {
+            if (wide.empty() && col - extent.first_col >= BOARD_COLS) {
                 wide = level_message(level, block.first_line + row, col + 1,
                                      std::to_string(width) + " columns wide, the board has " +
-                                         std::to_string(kCols));
+                                         std::to_string(BOARD_COLS));
             }
-            if (tall.empty() && row - extent.first_row >= kRows) {
-                tall = level_message(
-                    level, block.first_line + row, col + 1,
-                    std::to_string(height) + " rows tall, the board has " + std::to_string(kRows));
+            if (tall.empty() && row - extent.first_row >= BOARD_ROWS) {
+                tall = level_message(level, block.first_line + row, col + 1,
+                                     std::to_string(height) + " rows tall, the board has " +
+                                         std::to_string(BOARD_ROWS));
             }
         };
         scan_row(line, cell, [](int, char) {});
@@ -345,8 +345,8 @@ void place(Board& board, int row, int col, const Contents& contents) {
 // or to the bottom.
 void centre_on_board(const std::string& text, const Block& block, const Extent& extent,
                      SourceLevel& level) {
-    level.top = (kRows - (extent.last_row - extent.first_row + 1)) / 2;
-    level.left = (kCols - (extent.last_col - extent.first_col + 1)) / 2;
+    level.top = (BOARD_ROWS - (extent.last_row - extent.first_row + 1)) / 2;
+    level.left = (BOARD_COLS - (extent.last_col - extent.first_col + 1)) / 2;
     for_each_row(text, block, [&](int row, std::string_view line) {
         scan_row(
             line,

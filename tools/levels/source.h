@@ -150,9 +150,9 @@ void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& er
 // The smallest rectangle holding every cell that is not floor, in rows and columns; empty
 // (bottom above top) on a board of floor only.
 struct Bounds {
-    int top = kRows;
+    int top = BOARD_ROWS;
     int bottom = -1;
-    int left = kCols;
+    int left = BOARD_COLS;
     int right = -1;
 };
 

@@ -93,7 +93,7 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
                                        const SolveLimits& limits, std::ostream& err) {
     std::vector<SourceLevel> chosen;
     // Room for as many as it takes, so that no level is copied twice.
-    chosen.reserve(static_cast<std::size_t>(kLevelCount));
+    chosen.reserve(static_cast<std::size_t>(NUMAR_NIVELURI));
     for_each_level(collection, [&](SourceLevel& level) {
         if (level.number < from) {
             return true;
@@ -104,7 +104,7 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
         } else {
             err << reason << "; skipped\n";
         }
-        return chosen.size() < static_cast<std::size_t>(kLevelCount);
+        return chosen.size() < static_cast<std::size_t>(NUMAR_NIVELURI);
     });
     return chosen;
 }
@@ -132,11 +132,11 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
         return use_failed(errors, target, err);
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
-    if (chosen.size() < static_cast<std::size_t>(kLevelCount)) {
+    if (chosen.size() < static_cast<std::size_t>(NUMAR_NIVELURI)) {
         return use_failed(
             {"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
              " the game can play from level " + std::to_string(from) + " on, it needs " +
-             std::to_string(kLevelCount) + ": nothing written"},
+             std::to_string(NUMAR_NIVELURI) + ": nothing written"},
             target, err);
     }
     std::error_code error;

@@ -48,9 +48,9 @@ const Rgb kConfetti[] = {{255, 204, 80},  {240, 90, 90},   {90, 200, 240},
 
 // No confetti falls on the lines of text, so that they read cleanly.
 const Bounds kQuietZones[] = {
-    {180, kTitleY, kWindowW - 180, kTitleY + 150},
-    {200, kLineY - 6, kWindowW - 200, kLineY + 50},
-    {310, kThanksY - 8, kWindowW - 310, kThanksY + 40},
+    {180, kTitleY, WINDOW_WIDTH - 180, kTitleY + 150},
+    {200, kLineY - 6, WINDOW_WIDTH - 200, kLineY + 50},
+    {310, kThanksY - 8, WINDOW_WIDTH - 310, kThanksY + 40},
 };
 
 bool in_quiet_zone(Point p) {
@@ -64,8 +64,8 @@ bool in_quiet_zone(Point p) {
 
 void draw_sky(SDL_Surface* s) {
     recolour(s, [](int x, int y, Rgb) {
-        double dx = (x - kWindowW / 2.0) / kWindowW;
-        double dy = (y - kWindowH * 0.4) / kWindowH;
+        double dx = (x - WINDOW_WIDTH / 2.0) / WINDOW_WIDTH;
+        double dy = (y - WINDOW_HEIGHT * 0.4) / WINDOW_HEIGHT;
         double t = std::min(1.0, 1.6 * std::sqrt(dx * dx + dy * dy));
         return mix(kSkyTop, kSkyBottom, t);
     });
@@ -74,8 +74,8 @@ void draw_sky(SDL_Surface* s) {
 void draw_stars(SDL_Surface* s) {
     constexpr int kStars = 260;
     for (int i = 0; i < kStars; ++i) {
-        int x = static_cast<int>(hash01(i, 0, kSkySeed) * kWindowW);
-        int y = static_cast<int>(hash01(i, 1, kSkySeed) * kWindowH);
+        int x = static_cast<int>(hash01(i, 0, kSkySeed) * WINDOW_WIDTH);
+        int y = static_cast<int>(hash01(i, 1, kSkySeed) * WINDOW_HEIGHT);
         double bright = 0.25 + 0.75 * hash01(i, 2, kSkySeed);
         blend_pixel(s, x, y, kWhite, bright);
         if (bright > 0.9) {
@@ -107,7 +107,7 @@ void draw_burst(SDL_Surface* s, const Burst& b, int seed) {
 void draw_confetti(SDL_Surface* s) {
     constexpr int kPieces = 140;
     for (int i = 0; i < kPieces; ++i) {
-        Point c{hash01(i, 3, kSkySeed) * kWindowW, hash01(i, 4, kSkySeed) * kWindowH};
+        Point c{hash01(i, 3, kSkySeed) * WINDOW_WIDTH, hash01(i, 4, kSkySeed) * WINDOW_HEIGHT};
         if (in_quiet_zone(c)) {
             continue;
         }
@@ -127,9 +127,9 @@ void draw_confetti(SDL_Surface* s) {
 }
 
 void draw_done_room(SDL_Surface* s, const CellArt& art) {
-    int w = static_cast<int>(kDoneRoom[0].size()) * kCell * kRoomFactor;
-    int h = static_cast<int>(kDoneRoom.size()) * kCell * kRoomFactor;
-    int x = (kWindowW - w) / 2;
+    int w = static_cast<int>(kDoneRoom[0].size()) * CELL_SIZE * kRoomFactor;
+    int h = static_cast<int>(kDoneRoom.size()) * CELL_SIZE * kRoomFactor;
+    int x = (WINDOW_WIDTH - w) / 2;
     draw(s, round_rect(x - 12, kRoomY - 6, w + 24, h + 24, 12), kBlack, 0.45);
     draw(s, round_rect(x - 6, kRoomY - 6, w + 12, h + 12, 8), kTitleRim);
     draw(s, round_rect(x - 4, kRoomY - 4, w + 8, h + 8, 6),
@@ -140,7 +140,7 @@ void draw_done_room(SDL_Surface* s, const CellArt& art) {
 }  // namespace
 
 SDL_Surface* make_final(FontBook& book, const CellArt& art) {
-    SDL_Surface* s = new_canvas(kWindowW, kWindowH, kSkyBottom);
+    SDL_Surface* s = new_canvas(WINDOW_WIDTH, WINDOW_HEIGHT, kSkyBottom);
     draw_sky(s);
     draw_stars(s);
     int seed = kSkySeed;
@@ -148,14 +148,14 @@ SDL_Surface* make_final(FontBook& book, const CellArt& art) {
         draw_burst(s, b, ++seed);
     }
     draw_confetti(s);
-    headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Felicitări!", kWindowW / 2, kTitleY, kGold,
-             kGoldDeep, kTitleRim);
-    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,
-                 kLineY + 2, kBlack, 0.6);
-    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.", kWindowW / 2,
-                 kLineY, kCream);
+    headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Felicitări!", WINDOW_WIDTH / 2, kTitleY,
+             kGold, kGoldDeep, kTitleRim);
+    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.",
+                 WINDOW_WIDTH / 2, kLineY + 2, kBlack, 0.6);
+    centred_text(s, font(book, kLineSize), "Ai terminat toate cele zece niveluri.",
+                 WINDOW_WIDTH / 2, kLineY, kCream);
     draw_done_room(s, art);
-    centred_text(s, font(book, kThanksSize), "Mulțumim că ai jucat Pellimar!", kWindowW / 2,
+    centred_text(s, font(book, kThanksSize), "Mulțumim că ai jucat Pellimar!", WINDOW_WIDTH / 2,
                  kThanksY, kGold);
     return s;
 }

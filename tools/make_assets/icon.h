@@ -6,7 +6,7 @@
 #include "layout.h"
 
 // The icon is drawn at sizes that are multiples of this: half a cell.
-constexpr int kIconSizeStep = kCell / 2;
+constexpr int kIconSizeStep = CELL_SIZE / 2;
 
 // The icon as one cell of the board: the target tile with the crate on it, 32 x 32.
 SDL_Surface* make_icon_cell();

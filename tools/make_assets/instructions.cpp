@@ -101,7 +101,7 @@ void draw_legend(SDL_Surface* s, FontBook& book, const CellArt& art) {
     };
     const Item items[] = {
         {'v', "omulețul"}, {'$', "o ladă"}, {'.', "un loc marcat"}, {'*', "ladă la locul ei"}};
-    constexpr int kTile = kCell * kLegendFactor;
+    constexpr int kTile = CELL_SIZE * kLegendFactor;
     int x = kLeft;
     for (const Item& item : items) {
         draw(s, rect(x - 2, kLegendY - 2, kTile + 4, kTile + 4), kWoodEdge);
@@ -168,14 +168,14 @@ void draw_levels(SDL_Surface* s, FontBook& book) {
 }  // namespace
 
 SDL_Surface* make_instructions(FontBook& book, SDL_Surface* menu_background, const CellArt& art) {
-    SDL_Surface* s = crop(menu_background, kInstrX, kInstrY, kInstrW, kInstrH);
+    SDL_Surface* s = crop(menu_background, INSTR_X, INSTR_Y, kInstrW, kInstrH);
     draw_sheet(s);
     draw_rule(s, kPromptBandBottom + 6);
     centred_text(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Instrucțiuni", kInstrW / 2, kTitleY,
                  kPaperInk);
     draw_goal(s, book);
     draw_legend(s, book, art);
-    draw_rule(s, kLegendY + kCell * kLegendFactor + 18);
+    draw_rule(s, kLegendY + CELL_SIZE * kLegendFactor + 18);
     draw_keys(s, book);
     draw_levels(s, book);
     centred_text(s, font(book, kFarewellSize, TTF_STYLE_BOLD), "Spor la joc!", kInstrW / 2,

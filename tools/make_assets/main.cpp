@@ -52,7 +52,7 @@ SDL_Surface* draw_picture(Poza poza, const Sheets& s) {
         case Poza::centru:
             return copy_of(s.art.target);
         case Poza::tema:
-            return tiled(s.art.floor, kWindowW, kWindowH);
+            return tiled(s.art.floor, WINDOW_WIDTH, WINDOW_HEIGHT);
         case Poza::fundal:
             return copy_of(s.art.floor);
         case Poza::omulet:
@@ -62,11 +62,11 @@ SDL_Surface* draw_picture(Poza poza, const Sheets& s) {
         case Poza::background:
             return copy_of(s.menu);
         case Poza::buton_start:
-            return make_button(s.book, s.menu, kStartY, "Start");
+            return make_button(s.book, s.menu, BUTON_START_Y, "Start");
         case Poza::buton_instructiuni:
-            return make_button(s.book, s.menu, kInstructionsY, "Instrucțiuni");
+            return make_button(s.book, s.menu, BUTON_INSTRUCTIUNI_Y, "Instrucțiuni");
         case Poza::buton_iesi:
-            return make_button(s.book, s.menu, kExitY, "Ieșire");
+            return make_button(s.book, s.menu, BUTON_IESI_Y, "Ieșire");
         case Poza::background_instr:
             return make_instructions(s.book, s.menu, s.art);
         case Poza::om_sus:

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kMid = kCell / 2.0;
+constexpr double kMid = CELL_SIZE / 2.0;
 
 // Light falls from the top left: each part is lighter on its left and darker on its right.
 Paint lit(Rgb base, double x0, double x1) {
@@ -69,7 +69,7 @@ void draw_front_head(SDL_Surface* s) {
 void draw_back_head(SDL_Surface* s) {
     part(s, rect(kMid - 1.5, 12.5, 3, 2), scale(kSkin, 0.85));
     part(s, ellipse(kMid, 9, 5.5, 5.5), kSkin);
-    part(s, minus(ellipse(kMid, 8.8, 5.5, 5.4), rect(0, 13, kCell, kCell)), kHair);
+    part(s, minus(ellipse(kMid, 8.8, 5.5, 5.4), rect(0, 13, CELL_SIZE, CELL_SIZE)), kHair);
     part(s, cap_dome(kMid, 8, 5.9, 5.4), vertical(kCap, kCapDark, 3, 9));
     part(s, rect(kMid - 2, 7.6, 4, 1.2), kCapDark);
 }
@@ -93,7 +93,7 @@ void draw_side_head(SDL_Surface* s) {
     part(s, rect(15, 12.5, 3, 2), scale(kSkin, 0.85));
     part(s, ellipse(16.5, 9, 5.3, 5.5), kSkin);
     part(s, rect(21.5, 9.5, 1, 1.5), kSkin);
-    part(s, minus(ellipse(14.4, 9.4, 3.9, 4.6), rect(16.2, 0, kCell, kCell)), kHair);
+    part(s, minus(ellipse(14.4, 9.4, 3.9, 4.6), rect(16.2, 0, CELL_SIZE, CELL_SIZE)), kHair);
     set_pixel(s, 15, 10, scale(kSkin, 0.78));
     part(s, cap_dome(16.5, 7.2, 5.6, 4.6), vertical(kCap, kCapDark, 3, 8));
     part(s, round_rect(17.5, 6.8, 7.5, 1.9, 0.9), kCapDark);
@@ -103,7 +103,7 @@ void draw_side_head(SDL_Surface* s) {
 }
 
 SDL_Surface* man_facing_right() {
-    SDL_Surface* s = new_canvas(kCell, kCell, kKey);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kKey);
     draw_side_body(s);
     draw_side_head(s);
     outline_sprite(s, kInk);
@@ -111,7 +111,7 @@ SDL_Surface* man_facing_right() {
 }
 
 SDL_Surface* man_frontal(bool front) {
-    SDL_Surface* s = new_canvas(kCell, kCell, kKey);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kKey);
     draw_frontal_body(s, front);
     if (front) {
         draw_front_head(s);

@@ -47,18 +47,18 @@ constexpr int kLabelSize = 26;
 // Darkens the room, most strongly in the middle where the title and buttons stand.
 void dim_room(SDL_Surface* s) {
     recolour(s, [](int x, int y, Rgb c) {
-        double dx = (x - kWindowW / 2.0) / (kWindowW * 0.42);
-        double dy = (y - kWindowH / 2.0) / (kWindowH * 0.55);
+        double dx = (x - WINDOW_WIDTH / 2.0) / (WINDOW_WIDTH * 0.42);
+        double dy = (y - WINDOW_HEIGHT / 2.0) / (WINDOW_HEIGHT * 0.55);
         double centre = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy));
         return mix(scale(c, 0.72), kNight, 0.42 + 0.40 * centre);
     });
 }
 
 void draw_button_panel(SDL_Surface* s) {
-    double x = kButtonX - kPanelMargin;
-    double y = kStartY - kPanelMargin;
-    double w = kButtonW + 2 * kPanelMargin;
-    double h = kExitY + kButtonH - kStartY + 2 * kPanelMargin;
+    double x = BUTON_X - kPanelMargin;
+    double y = BUTON_START_Y - kPanelMargin;
+    double w = BUTON_W + 2 * kPanelMargin;
+    double h = BUTON_IESI_Y + BUTON_H - BUTON_START_Y + 2 * kPanelMargin;
     draw(s, round_rect(x, y, w, h, kPanelRadius), kBlack, 0.38);
     draw(s,
          minus(round_rect(x, y, w, h, kPanelRadius),
@@ -69,22 +69,22 @@ void draw_button_panel(SDL_Surface* s) {
 }  // namespace
 
 SDL_Surface* make_menu_background(FontBook& book, const CellArt& art) {
-    SDL_Surface* s = new_canvas(kWindowW, kWindowH, kNight);
+    SDL_Surface* s = new_canvas(WINDOW_WIDTH, WINDOW_HEIGHT, kNight);
     draw_room(s, art, kMenuRoom, 0, 0, kMenuRoomFactor);
     dim_room(s);
     draw_button_panel(s);
-    headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Pellimar", kWindowW / 2, kTitleY, kGold,
-             kGoldDeep, kTitleRim);
-    centred_text(s, font(book, kTaglineSize), "Împinge toate lăzile la locul lor", kWindowW / 2,
+    headline(s, font(book, kTitleSize, TTF_STYLE_BOLD), "Pellimar", WINDOW_WIDTH / 2, kTitleY,
+             kGold, kGoldDeep, kTitleRim);
+    centred_text(s, font(book, kTaglineSize), "Împinge toate lăzile la locul lor", WINDOW_WIDTH / 2,
                  kTaglineY, kCream, 0.9);
     return s;
 }
 
 SDL_Surface* make_button(FontBook& book, SDL_Surface* menu_background, int y,
                          const std::string& label) {
-    SDL_Surface* s = crop(menu_background, kButtonX, y, kButtonW, kButtonH);
-    constexpr double kW = kButtonW;
-    constexpr double kH = kButtonH;
+    SDL_Surface* s = crop(menu_background, BUTON_X, y, BUTON_W, BUTON_H);
+    constexpr double kW = BUTON_W;
+    constexpr double kH = BUTON_H;
     draw(s, round_rect(2, 5, kW - 4, kH - 6, kButtonRadius), kBlack, 0.5);
     draw(s, round_rect(1, 1, kW - 2, kH - 6, kButtonRadius), kWoodEdge);
     draw(s, round_rect(3, 3, kW - 6, kH - 10, kButtonRadius - 2),
@@ -92,7 +92,7 @@ SDL_Surface* make_button(FontBook& book, SDL_Surface* menu_background, int y,
     draw(s, round_rect(6, 4, kW - 12, (kH - 10) / 2.0, kButtonRadius - 4), kWhite, 0.22);
     TTF_Font* f = font(book, kLabelSize, TTF_STYLE_BOLD);
     int text_y = static_cast<int>((kH - 5 - TTF_FontHeight(f)) / 2);
-    centred_text(s, f, label, kButtonW / 2, text_y + 1, kButtonEmboss, 0.6);
-    centred_text(s, f, label, kButtonW / 2, text_y, kButtonInk);
+    centred_text(s, f, label, BUTON_W / 2, text_y + 1, kButtonEmboss, 0.6);
+    centred_text(s, f, label, BUTON_W / 2, text_y, kButtonInk);
     return s;
 }

@@ -50,7 +50,7 @@ std::vector<Point> disc(int radius) {
 
 void draw_room(SDL_Surface* dst, const CellArt& art, const std::vector<std::string>& rows, int x,
                int y, int factor) {
-    int step = kCell * factor;
+    int step = CELL_SIZE * factor;
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
             int px = x + static_cast<int>(c) * step;

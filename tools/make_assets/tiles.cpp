@@ -16,7 +16,7 @@ constexpr int kBoxSeed = 37;
 
 // Smooth noise that repeats within one cell: lattice cells of 8 px, 4 per tile.
 constexpr double kTileNoiseCell = 8;
-constexpr int kTileNoisePeriod = kCell / 8;
+constexpr int kTileNoisePeriod = CELL_SIZE / 8;
 
 // Bricks in running bond: 4 courses of 8 px, bricks 16 px long, every other course shifted by 8.
 constexpr int kCourse = 8;
@@ -24,20 +24,20 @@ constexpr int kBrickLength = 16;
 
 // The crate stands this far inside its cell on every side.
 constexpr int kCrateInset = 3;
-constexpr int kCrateSize = kCell - 2 * kCrateInset;
+constexpr int kCrateSize = CELL_SIZE - 2 * kCrateInset;
 constexpr int kCrateBoard = 4;
 
 double floor_light(int x, int y) {
     double broad = smooth_noise(x, y, kTileNoiseCell, kTileNoisePeriod, kFloorSeed) - 0.5;
     double grain = hash01(x, y, kFloorSeed) - 0.5;
-    int edge = std::min({x, y, kCell - 1 - x, kCell - 1 - y});
+    int edge = std::min({x, y, CELL_SIZE - 1 - x, CELL_SIZE - 1 - y});
     double pillow = 1.0 - 0.05 * std::max(0, 4 - edge) / 4.0;
     return (1.0 + 0.14 * broad + 0.05 * grain) * pillow;
 }
 
 Rgb floor_pixel(int x, int y) {
     double light = floor_light(x, y);
-    if (x == kCell - 1 || y == kCell - 1) {
+    if (x == CELL_SIZE - 1 || y == CELL_SIZE - 1) {
         light *= 0.78;
     } else if (x == 0 || y == 0) {
         light *= 1.10;
@@ -47,7 +47,7 @@ Rgb floor_pixel(int x, int y) {
 
 void draw_target_glow(SDL_Surface* s) {
     recolour(s, [](int x, int y, Rgb c) {
-        double d = std::hypot(x + 0.5 - kCell / 2.0, y + 0.5 - kCell / 2.0);
+        double d = std::hypot(x + 0.5 - CELL_SIZE / 2.0, y + 0.5 - CELL_SIZE / 2.0);
         return mix(c, kAmber, 0.22 * std::max(0.0, 1.0 - d / 13.0));
     });
 }
@@ -61,7 +61,7 @@ void draw_corner_brackets(SDL_Surface* s) {
     constexpr double kArm = 7;
     constexpr double kThick = 2;
     constexpr double kInset = 1;
-    constexpr double kFar = kCell - kInset;
+    constexpr double kFar = CELL_SIZE - kInset;
     for (int corner = 0; corner < 4; ++corner) {
         bool left = corner % 2 == 0;
         bool top = corner / 2 == 0;
@@ -73,7 +73,7 @@ void draw_corner_brackets(SDL_Surface* s) {
 }
 
 void draw_target_marker(SDL_Surface* s) {
-    constexpr double kMid = kCell / 2.0;
+    constexpr double kMid = CELL_SIZE / 2.0;
     draw(s, ring(kMid + 0.7, kMid + 0.7, 9.5, 7), kAmberDark, 0.8);
     draw(s, ring(kMid, kMid, 9.5, 7), vertical(kAmberLight, kAmber, 7, 25));
     draw(s, polygon({{kMid, 10.5}, {kMid + 5.5, kMid}, {kMid, 21.5}, {kMid - 5.5, kMid}}),
@@ -85,10 +85,10 @@ void draw_target_marker(SDL_Surface* s) {
 Rgb brick_pixel(int x, int y) {
     int course = y / kCourse;
     int shift = course % 2 == 1 ? kBrickLength / 2 : 0;
-    int u = ((x - shift) % kCell + kCell) % kCell;
+    int u = ((x - shift) % CELL_SIZE + CELL_SIZE) % CELL_SIZE;
     int lx = u % kBrickLength;
     int ly = y % kCourse;
-    double noise = smooth_noise(x, y, 4, kCell / 4, kWallSeed) - 0.5;
+    double noise = smooth_noise(x, y, 4, CELL_SIZE / 4, kWallSeed) - 0.5;
     double grain = hash01(x, y, kWallSeed) - 0.5;
     if (lx == 0 || ly == 0) {
         return scale(kMortar, 1.0 + 0.10 * noise + 0.10 * grain);
@@ -169,13 +169,13 @@ void draw_crate_nails(SDL_Surface* s) {
 }  // namespace
 
 SDL_Surface* make_floor() {
-    SDL_Surface* s = new_canvas(kCell, kCell, kFloor);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kFloor);
     recolour(s, [](int x, int y, Rgb) { return floor_pixel(x, y); });
     return s;
 }
 
 SDL_Surface* make_target(const SDL_Surface* floor) {
-    SDL_Surface* s = new_canvas(kCell, kCell, kFloor);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kFloor);
     recolour(s, [floor](int x, int y, Rgb) { return pixel(floor, x, y); });
     draw_target_glow(s);
     draw_corner_brackets(s);
@@ -184,13 +184,13 @@ SDL_Surface* make_target(const SDL_Surface* floor) {
 }
 
 SDL_Surface* make_wall() {
-    SDL_Surface* s = new_canvas(kCell, kCell, kMortar);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kMortar);
     recolour(s, [](int x, int y, Rgb) { return brick_pixel(x, y); });
     return s;
 }
 
 SDL_Surface* make_box() {
-    SDL_Surface* s = new_canvas(kCell, kCell, kKey);
+    SDL_Surface* s = new_canvas(CELL_SIZE, CELL_SIZE, kKey);
     draw_crate_frame(s);
     draw_crate_planks(s);
     draw_crate_nails(s);
