@@ -1,4 +1,6 @@
 // Writes boards in the level notation, and works out what of a level the game's file can hold.
+#include "notation.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
-// The level notation, read and written: collections of drawn levels with their titles, laid out
-// centred on the board, and cells written back as text.
+// The level notation read: collections of drawn levels with their titles, laid out centred on
+// the board, and the messages that name a place in them.
 #pragma once
 
 #include <functional>
@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "board.h"
+#include "notation.h"
 
 namespace levels {
-
-// What stands on one cell.
-struct Contents {
-    bool wall = false;
-    bool box = false;
-    bool target = false;
-    bool man = false;
-};
-
-// Written where the notation has no character for what stands on a cell (the man or a box on a
-// wall, the man on a box); the reader refuses it like any other unknown character.
-constexpr char kUndrawable = '!';
 
 // A cell drawn in rows of the notation: its row and column from 0 and what stands on it.
 struct DrawnCell {
@@ -40,10 +29,6 @@ struct Drawing {
 // Reads rows as one drawing, an empty row being a row of floor.
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line = 1);
-
-// The notation of the cells, one line a row: floor at the end of a line and empty lines at the
-// end are left out.
-std::string write_notation(const std::vector<std::vector<Contents>>& rows);
 
 // The most errors a list keeps: the others are counted only, so that the messages of a damaged
 // file take no more room than these.
@@ -134,34 +119,5 @@ std::string level_message(const SourceLevel& level, int line, int column, const 
 // The same for a cell of the board, at its place in the file when the drawing covers it and at
 // the drawing's start otherwise, with the cell named.
 std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text);
-
-// Why the game's file, which has one code per cell, cannot hold the contents: a box or the man
-// on a target; empty when it can.
-std::string unstorable(const Contents& contents);
-
-// The code the game's file gives the contents that it can hold.
-int stored_code(const Contents& contents);
-
-// Adds an error for every cell of the level that the game's file cannot hold to a list that
-// keeps kListedErrors; with the level's own errors, they keep it out of that file.
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
-                          long& unlisted);
-
-// The smallest rectangle holding every cell that is not floor, in rows and columns; empty
-// (bottom above top) on a board of floor only.
-struct Bounds {
-    int top = BOARD_ROWS;
-    int bottom = -1;
-    int left = BOARD_COLS;
-    int right = -1;
-};
-
-Bounds drawn_bounds(const Board& board);
-
-// What stands on a cell of the board.
-Contents contents_at(const Board& board, int row, int col);
-
-// The board in the notation, cut to the bounding box of the cells that are not floor.
-std::string draw_level(const Board& board);
 
 }  // namespace levels

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "source.h"
+#include "notation.h"
 
 namespace levels {
 
