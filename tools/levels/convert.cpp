@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <utility>
 
 #include "game_file.h"
@@ -98,31 +96,21 @@ std::string refusal(const std::string& out_path, const std::vector<std::string>&
     return "";
 }
 
-// The characters a code and its separator take at the most: "-32768 ".
-constexpr std::size_t kCodeRoom = 7;
-
 }  // namespace
 
 std::string format_level(const Board& board) {
     std::string text;
-    // A code and its separator: two characters a cell, as the game's codes are digits.
-    text.reserve(2 * kCells);
-    // A row at a time, written first into room for its widest codes.
-    char row_text[BOARD_COLS * kCodeRoom];
     for (const auto& row : board.code) {
-        char* end = row_text;
         for (int col = 0; col < BOARD_COLS; ++col) {
-            end = std::to_chars(end, std::end(row_text), row[col]).ptr;
-            *end++ = col + 1 < BOARD_COLS ? ' ' : '\n';
+            text += std::to_string(row[col]);
+            text += col + 1 < BOARD_COLS ? ' ' : '\n';
         }
-        text.append(row_text, end);
     }
     return text;
 }
 
 std::string format_levels(const std::vector<SourceLevel>& levels) {
     std::string text;
-    text.reserve(levels.size() * 2 * kCells);
     for (const SourceLevel& level : levels) {
         text += format_level(level.board);
     }

@@ -1,6 +1,7 @@
 // Splits the game's level file into tokens and reads them as cell codes, level by level.
 #include "game_file.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "source.h"
@@ -18,11 +19,9 @@ struct Token {
     int column;
 };
 
-// Whether std::isspace takes the byte for white space, as the game's stream does, in the C
-// locale: the space and the bytes from the tab to the carriage return. Worked out, not looked up:
-// the reader asks it of every character.
+// Whether the byte is white space as the game's stream takes it (in the C locale).
 bool is_space(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 // Hands every word of the text to take, in order; the words point into the text. One look at
@@ -113,9 +112,6 @@ void append_fault(std::string& message, const Token& token, TokenKind kind) {
     }
 }
 
-// The room a message needs beyond the file's name and the token: the numbers and the words.
-constexpr std::size_t kMessageRoom = 96;
-
 // Adds ": level N" to the name already in the message.
 void append_level(std::string& message, int level) {
     message += ": level ";
@@ -134,9 +130,7 @@ void append_cell(std::string& message, int level, int row, int col) {
 // a message for every token. A token the game cannot read at all is placed in the file too.
 std::string token_message(const std::string& name, const Token& token, TokenKind kind, int level,
                           int cell) {
-    std::string message;
-    message.reserve(name.size() + token.text.size() + kMessageRoom);
-    message += name;
+    std::string message = name;
     if (unreadable(kind)) {
         message += ':';
         message += std::to_string(token.line);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -23,64 +22,15 @@ namespace {
 // The bytes a file is read by at a time.
 constexpr std::size_t kReadChunk = std::size_t{1} << 14;
 
-// The room a message needs beyond its name, title and text: the numbers and the punctuation.
-constexpr std::size_t kMessageRoom = 48;
-
-// Adds a number in decimal, written in place.
-void append_number(std::string& text, int value) {
-    char digits[16];
-    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
-    text.append(std::begin(digits), written.ptr);
-}
-
-// Adds "NAME:LINE:COL: " to the text. Messages are built in one string, its room reserved first:
-// a damaged file gives a message for every character.
-void append_position(std::string& text, const std::string& name, int line, int column) {
-    text += name;
-    text += ':';
-    append_number(text, line);
-    text += ':';
-    append_number(text, column);
-    text += ": ";
-}
-
+// "NAME:LINE:COL: ".
 std::string position(const std::string& name, int line, int column) {
-    std::string text;
-    text.reserve(name.size() + kMessageRoom);
-    append_position(text, name, line, column);
-    return text;
-}
-
-void append_level_name(const SourceLevel& level, std::string& text) {
-    text += "level ";
-    append_number(text, level.number);
-    if (!level.title.empty()) {
-        text += " \"";
-        text += level.title;
-        text += '"';
-    }
+    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
 }
 
 // "level N \"TITLE\": ", what every message about the level says after its place.
 std::string level_part(const SourceLevel& level) {
-    std::string part;
-    append_level_name(level, part);
-    part += ": ";
-    return part;
+    return level_name(level) + ": ";
 }
-
-// "FILE:LINE:COL: " and the level's part, with room for a text of `room` characters after it.
-std::string level_message_start(const SourceLevel& level, const std::string& part, int line,
-                                int column, std::size_t room) {
-    std::string message;
-    message.reserve(level.file.size() + part.size() + room + kMessageRoom);
-    append_position(message, level.file, line, column);
-    message += part;
-    return message;
-}
-
-// The room the error of a character needs.
-constexpr std::size_t kCharErrorRoom = 32;
 
 // Adds the error of a character the notation lacks: the character itself when it prints, its
 // byte in hexadecimal otherwise.
@@ -383,8 +333,8 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
                     if (part.empty()) {
                         part = level_part(level);
                     }
-                    std::string message = level_message_start(level, part, block.first_line + row,
-                                                              column, kCharErrorRoom);
+                    std::string message =
+                        position(level.file, block.first_line + row, column) + part;
                     append_char_error(message, c);
                     return message;
                 });
@@ -542,15 +492,15 @@ bool print_listed(const std::vector<std::string>& errors, long unlisted, const s
 }
 
 std::string level_name(const SourceLevel& level) {
-    std::string name;
-    append_level_name(level, name);
+    std::string name = "level " + std::to_string(level.number);
+    if (!level.title.empty()) {
+        name += " \"" + level.title + '"';
+    }
     return name;
 }
 
 std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    std::string message = level_message_start(level, level_part(level), line, column, text.size());
-    message += text;
-    return message;
+    return position(level.file, line, column) + level_part(level) + text;
 }
 
 std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text) {
