@@ -62,26 +62,13 @@ target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--w
 target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
-# The level tool: its library instrumented once, shared by its four targets. The readers of the
-# notation's lines and of the command line keep comparison tracing, which finds their keys and
-# characters; all the rest (the notation's writer, the analysis, the checks, the game file's
-# reader, the searches, the replay, convert and use) is built without it: tracing the comparisons
-# of its loops over every cell and every character cost more than half of each input and found
-# nothing more in the same minute, and its edge counters still guide the search.
-get_target_property(BOARD_SOURCES levels_lib SOURCES)
-set(READER_SOURCES source.cpp cli.cpp)
-list(REMOVE_ITEM BOARD_SOURCES ${READER_SOURCES})
-list(TRANSFORM READER_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-list(TRANSFORM BOARD_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-# Linked as objects, the untraced code first: of the header's small functions that several files
-# compile, the linker keeps the first copy, and that copy is to be one without the tracing (from
-# an archive, it would keep that of whichever file it pulled in first).
-add_library(fuzz_levels_lib OBJECT ${BOARD_SOURCES} ${READER_SOURCES})
+# The level tool: its library instrumented once, shared by its four targets.
+get_target_property(LEVELS_SOURCES levels_lib SOURCES)
+list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
+add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES})
 target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
     ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
-set_source_files_properties(${BOARD_SOURCES} TARGET_DIRECTORY fuzz_levels_lib PROPERTIES
-    COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 foreach(target fuzz_convert fuzz_check fuzz_solve fuzz_use)
     add_executable(${target} ${FUZZ_DIR}/${target}.cpp)
     target_compile_options(${target} PRIVATE ${FUZZ_FLAGS})
