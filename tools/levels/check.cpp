@@ -121,13 +121,6 @@ std::vector<std::string> file_faults(const std::string& path, const GameFile& fi
     return faults;
 }
 
-// The faults of a file as check lists them: the first kListedErrors, and the count of the
-// others.
-struct FaultList {
-    std::vector<std::string> listed;
-    long unlisted = 0;
-};
-
 void add_fault(FaultList& faults, std::string fault) {
     list_error(faults.listed, faults.unlisted, [&] { return std::move(fault); });
 }
@@ -225,11 +218,10 @@ int check(const std::string& path, std::ostream& out, std::ostream& err) {
     return check_game_file(path, read_game(path, text), out, err);
 }
 
-int check_game_file(const std::string& path, GameFile file, std::ostream& out, std::ostream& err) {
+FaultList game_file_faults(const std::string& path, GameFile& file, std::string& summaries) {
     // As for a collection: the messages moved out, the summaries made only until the first fault.
     FaultList faults;
     add_faults(faults, file.errors, file.unlisted);
-    std::string summaries;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const int level = static_cast<int>(i) + 1;
         if (!file.readable[i]) {
@@ -250,6 +242,12 @@ int check_game_file(const std::string& path, GameFile file, std::ostream& out, s
     for (std::string& fault : file_faults(path, file)) {
         add_fault(faults, std::move(fault));
     }
+    return faults;
+}
+
+int check_game_file(const std::string& path, GameFile file, std::ostream& out, std::ostream& err) {
+    std::string summaries;
+    const FaultList faults = game_file_faults(path, file, summaries);
     if (report(path, faults, summaries, out, err) != 0) {
         return 1;
     }

@@ -34,6 +34,17 @@ std::string fault_line(const std::string& path, int level, const Fault& fault);
 // A fault of a level of a collection, at its place in the file.
 std::string fault_message(const SourceLevel& level, const Fault& fault);
 
+// The faults of a file as check lists them: the first kListedErrors, and the count of the
+// others.
+struct FaultList {
+    std::vector<std::string> listed;
+    long unlisted = 0;
+};
+
+// The faults of a file in the game's format, read already, as check reports them; while there is
+// none, a summary line for each level is added to summaries. The file's messages are moved out.
+FaultList game_file_faults(const std::string& path, GameFile& file, std::string& summaries);
+
 // Checks a level file, in the game's format or a collection in the notation: reports every fault
 // to err and returns 1, or prints one summary line per level to out and returns 0.
 int check(const std::string& path, std::ostream& out, std::ostream& err);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #include "analysis.h"
@@ -46,18 +45,20 @@ std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
     return "";
 }
 
-// The written file as check reads it back: its faults, or none.
+// The written file as check reads it back: its faults as check lists them, or none.
 std::vector<std::string> checked(const std::string& path) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> errors;
-    if (check(path, out, err) != 0) {
-        std::istringstream lines(err.str());
-        for (std::string line; std::getline(lines, line);) {
-            errors.push_back(line);
-        }
+    std::string text;
+    std::string error;
+    if (!read_whole_file(path, text, error)) {
+        return {error};
     }
-    return errors;
+    GameFile file = read_game(path, text);
+    std::string summaries;
+    FaultList faults = game_file_faults(path, file, summaries);
+    if (faults.unlisted > 0) {
+        faults.listed.push_back(unlisted_line(path, faults.unlisted));
+    }
+    return faults.listed;
 }
 
 int fail(const std::vector<std::string>& errors, std::ostream& err) {
