@@ -81,9 +81,7 @@ int walk_cells(const Neighbours& next, int start, CellList& queue, Reach reach) 
 
 int walk_from(const CellFlags& occupied, const Neighbours& next, int start, Walk& walk,
               bool with_from) {
-    for (int cell : walk.queue) {
-        walk.distance[cell] = kUnreached;
-    }
+    walk.distance.fill(kUnreached);
     walk.distance[start] = 0;
     return walk_cells(next, start, walk.queue, [&](int step, int from) {
         if (occupied[step] != 0 || walk.distance[step] != kUnreached) {

@@ -97,7 +97,6 @@ struct Walk {
 };
 
 // Fills the walk from a free cell; returns the lowest cell reached, the name of the man's area.
-// Only the cells the walk reached before are set back, not the whole board.
 int walk_from(const CellFlags& occupied, const Neighbours& next, int start, Walk& walk,
               bool with_from);
 
