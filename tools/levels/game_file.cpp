@@ -112,50 +112,19 @@ void append_fault(std::string& message, const Token& token, TokenKind kind) {
     }
 }
 
-// Adds ": level N" to the name already in the message.
-void append_level(std::string& message, int level) {
-    message += ": level ";
-    message += std::to_string(level);
-}
-
-void append_cell(std::string& message, int level, int row, int col) {
-    append_level(message, level);
-    message += ", row ";
-    message += std::to_string(row);
-    message += ", column ";
-    message += std::to_string(col);
-}
-
 // "NAME[:LINE:COL]: level N, row R, column C: fault", built in one string: a damaged file gives
 // a message for every token. A token the game cannot read at all is placed in the file too.
 std::string token_message(const std::string& name, const Token& token, TokenKind kind, int level,
                           int cell) {
-    std::string message = name;
-    if (unreadable(kind)) {
-        message += ':';
-        message += std::to_string(token.line);
-        message += ':';
-        message += std::to_string(token.column);
-    }
-    append_cell(message, level, row_of(cell), col_of(cell));
-    message += ": ";
+    const std::string place = unreadable(kind) ? name + ":" + std::to_string(token.line) + ":" +
+                                                     std::to_string(token.column)
+                                               : name;
+    std::string message = cell_prefix(place, level, row_of(cell), col_of(cell)) + ": ";
     append_fault(message, token, kind);
     return message;
 }
 
 }  // namespace
-
-std::string level_prefix(const std::string& name, int level) {
-    std::string prefix = name;
-    append_level(prefix, level);
-    return prefix;
-}
-
-std::string cell_prefix(const std::string& name, int level, int row, int col) {
-    std::string prefix = name;
-    append_cell(prefix, level, row, col);
-    return prefix;
-}
 
 GameFile read_game(const std::string& name, const std::string& text) {
     GameFile file;

@@ -26,9 +26,4 @@ GameFile read_game(const std::string& name, const std::string& text);
 // Reads a level file from disk; a file that cannot be opened gives one error.
 GameFile read_game_file(const std::string& path);
 
-// "FILE: level N" and "FILE: level N, row R, column C", rows and columns from 0: the prefixes
-// of every message about a level.
-std::string level_prefix(const std::string& name, int level);
-std::string cell_prefix(const std::string& name, int level, int row, int col);
-
 }  // namespace levels

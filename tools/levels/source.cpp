@@ -22,31 +22,16 @@ namespace {
 // The bytes a file is read by at a time.
 constexpr std::size_t kReadChunk = std::size_t{1} << 14;
 
-// "NAME:LINE:COL: ".
-std::string position(const std::string& name, int line, int column) {
-    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
-}
-
-// "level N \"TITLE\": ", what every message about the level says after its place.
-std::string level_part(const SourceLevel& level) {
-    return level_name(level) + ": ";
-}
-
-// Adds the error of a character the notation lacks: the character itself when it prints, its
-// byte in hexadecimal otherwise.
-void append_char_error(std::string& text, char c) {
+// The error of a character the notation lacks: the character itself when it prints, its byte in
+// hexadecimal otherwise.
+std::string char_error(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte > ' ' && byte < 0x7f) {
-        text += "unknown character '";
-        text += c;
-        text += '\'';
-    } else {
-        constexpr char kHexDigits[] = "0123456789abcdef";
-        text += "unknown character (byte 0x";
-        text += kHexDigits[byte >> 4];
-        text += kHexDigits[byte & 0xf];
-        text += ')';
+        return std::string("unknown character '") + c + '\'';
     }
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    return std::string("unknown character (byte 0x") + kHexDigits[byte >> 4] +
+           kHexDigits[byte & 0xf] + ')';
 }
 
 // Hands every character of a drawn row to the callbacks: each one other than floor to
@@ -318,7 +303,6 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
     level.board = Board{};
     level.errors.clear();
     level.unlisted = 0;
-    std::string part;  // the level's part of its messages, made at its first unknown character
     Extent extent;
     for_each_row(collection.text, block, [&](int row, std::string_view line) {
         scan_row(
@@ -330,13 +314,7 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
             },
             [&](int column, char c) {
                 list_error(level.errors, level.unlisted, [&] {
-                    if (part.empty()) {
-                        part = level_part(level);
-                    }
-                    std::string message =
-                        position(level.file, block.first_line + row, column) + part;
-                    append_char_error(message, c);
-                    return message;
+                    return level_message(level, block.first_line + row, column, char_error(c));
                 });
             });
     });
@@ -363,9 +341,7 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
                 drawing.cells.push_back({row, col, contents});
             },
             [&](int column, char c) {
-                std::string message = position(name, first_line + row, column);
-                append_char_error(message, c);
-                drawing.errors.push_back(std::move(message));
+                drawing.errors.push_back(position(name, first_line + row, column) + char_error(c));
             });
     }
     return drawing;
@@ -379,11 +355,8 @@ Collection read_collection(const std::string& name, std::string text) {
     Cursor cursor;
     Block block;
     const auto on_tab = [&](int line, int column) {
-        list_error(collection.errors, collection.unlisted, [&] {
-            std::string message = position(name, line, column);
-            append_char_error(message, kTab);
-            return message;
-        });
+        list_error(collection.errors, collection.unlisted,
+                   [&] { return position(name, line, column) + char_error(kTab); });
     };
     while (next_block(collection.text, collection.titles_before, cursor, block, on_tab)) {
         ++collection.count;
@@ -470,50 +443,6 @@ bool holds_drawing(const std::string& path) {
     std::string text;
     std::string error;
     return read_whole_file(path, text, error) && is_drawing(text);
-}
-
-std::string counted(long count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
-std::string unlisted_line(const std::string& name, long unlisted) {
-    return name + ": and " + counted(unlisted, "more error");
-}
-
-bool print_listed(const std::vector<std::string>& errors, long unlisted, const std::string& name,
-                  std::ostream& err) {
-    for (const std::string& error : errors) {
-        err << error << "\n";
-    }
-    if (unlisted > 0) {
-        err << unlisted_line(name, unlisted) << "\n";
-    }
-    return !errors.empty();
-}
-
-std::string level_name(const SourceLevel& level) {
-    std::string name = "level " + std::to_string(level.number);
-    if (!level.title.empty()) {
-        name += " \"" + level.title + '"';
-    }
-    return name;
-}
-
-std::string level_message(const SourceLevel& level, int line, int column, const std::string& text) {
-    return position(level.file, line, column) + level_part(level) + text;
-}
-
-std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text) {
-    const int line = level.first_line + row - level.top;
-    const int column = level.first_column + col - level.left;
-    const bool drawn = row >= level.top && col >= level.left && line <= level.last_line &&
-                       column <= level.last_column;
-    if (drawn) {
-        return level_message(level, line, column, text);
-    }
-    return level_message(
-        level, level.first_line, level.first_column,
-        text + " (board row " + std::to_string(row) + ", column " + std::to_string(col) + ")");
 }
 
 }  // namespace levels

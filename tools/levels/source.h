@@ -9,6 +9,7 @@
 
 #include "board.h"
 #include "notation.h"
+#include "places.h"
 
 namespace levels {
 
@@ -29,28 +30,6 @@ struct Drawing {
 // Reads rows as one drawing, an empty row being a row of floor.
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line = 1);
-
-// The most errors a list keeps: the others are counted only, so that the messages of a damaged
-// file take no more room than these.
-constexpr std::size_t kListedErrors = 100;
-
-// Adds the error that make() gives to a list that keeps the first kListedErrors of them, or
-// counts it in unlisted; make is called only for an error that is kept.
-template <typename Make>
-void list_error(std::vector<std::string>& errors, long& unlisted, Make make) {
-    if (errors.size() < kListedErrors) {
-        errors.push_back(make());
-    } else {
-        ++unlisted;
-    }
-}
-
-// "NAME: and N more errors", the line that ends a list with errors it did not keep.
-std::string unlisted_line(const std::string& name, long unlisted);
-
-// Prints the errors, one a line, and the line of those not kept; true when there are any.
-bool print_listed(const std::vector<std::string>& errors, long unlisted, const std::string& name,
-                  std::ostream& err);
 
 // A level of a collection: its number in the file from 1, its title (empty when the file gives
 // none), the file's lines and columns that its drawing's bounding box spans and the board's row
@@ -106,18 +85,5 @@ bool is_drawing(const std::string& text);
 
 // The same for the contents of a file.
 bool holds_drawing(const std::string& path);
-
-// "1 NOUN" or "N NOUNs": a count and what it counts, singular or plural as the count needs.
-std::string counted(long count, const std::string& noun);
-
-// "level N \"TITLE\"", the title left out when the level has none.
-std::string level_name(const SourceLevel& level);
-
-// "FILE:LINE:COL: level N \"TITLE\": text".
-std::string level_message(const SourceLevel& level, int line, int column, const std::string& text);
-
-// The same for a cell of the board, at its place in the file when the drawing covers it and at
-// the drawing's start otherwise, with the cell named.
-std::string cell_message(const SourceLevel& level, int row, int col, const std::string& text);
 
 }  // namespace levels
