@@ -20,28 +20,41 @@ TTF_Font* font = nullptr;
 
 namespace {
 
+// Finds SDL's connection to the X display of the window; false when the video driver has none.
+bool afla_afisajul(SDL_SysWMinfo& info) {
+    SDL_VERSION(&info.version);
+    return SDL_GetWMInfo(&info) > 0 && info.subsystem == SDL_SYSWM_X11 &&
+           info.info.x11.display != nullptr;
+}
+
+// Makes a request on SDL's display connection, holding SDL's lock on it where SDL has one.
+template <typename Cerere>
+void pe_afisaj(const SDL_SysWMinfo& info, Cerere cerere) {
+    if (info.info.x11.lock_func != nullptr) {
+        info.info.x11.lock_func();
+    }
+    cerere(info.info.x11.display);
+    if (info.info.x11.unlock_func != nullptr) {
+        info.info.x11.unlock_func();
+    }
+}
+
 // The X server repeats a held key as a release and a press with the same time stamp, and SDL
 // merges such a pair into nothing only when it finds the press already queued behind the release.
 // A loop that wakes on the first byte of input can read the release alone and take the press for
 // a new key. With repeat made detectable the server sends presses only, and SDL drops them, since
 // the key is down already: a held key stays one key-down.
 void cere_repetare_detectabila(const SDL_SysWMinfo& info) {
-    if (info.info.x11.lock_func != nullptr) {
-        info.info.x11.lock_func();
-    }
-    Bool supported = False;
-    XkbSetDetectableAutoRepeat(info.info.x11.display, True, &supported);
-    if (info.info.x11.unlock_func != nullptr) {
-        info.info.x11.unlock_func();
-    }
+    pe_afisaj(info, [](Display* display) {
+        Bool supported = False;
+        XkbSetDetectableAutoRepeat(display, True, &supported);
+    });
 }
 
 // Finds the display connection of the window just opened, and sets its key repeat.
 void pregateste_conexiunea() {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 ||
-        info.info.x11.display == nullptr) {
+    if (!afla_afisajul(info)) {
         conexiune_afisaj = -1;
         return;
     }
@@ -73,19 +86,11 @@ void repara_fereastra() {
 // Whether any key of the keyboard is down now, as the X server sees it; false without X.
 bool vreo_tasta_apasata() {
     SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 ||
-        info.info.x11.display == nullptr) {
+    if (!afla_afisajul(info)) {
         return false;
     }
     char keys[32] = {};
-    if (info.info.x11.lock_func != nullptr) {
-        info.info.x11.lock_func();
-    }
-    XQueryKeymap(info.info.x11.display, keys);
-    if (info.info.x11.unlock_func != nullptr) {
-        info.info.x11.unlock_func();
-    }
+    pe_afisaj(info, [&](Display* display) { XQueryKeymap(display, keys); });
     return std::any_of(std::begin(keys), std::end(keys), [](char byte) { return byte != 0; });
 }
 

@@ -143,6 +143,19 @@ struct Channels {
     }
 };
 
+// A message about the window, of the type named, with its first value and the current time, as
+// window managers and their clients send each other.
+XEvent client_message(Display* display, Window window, const char* type, long first) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = ATOM_FORMAT;
+    event.xclient.data.l[0] = first;
+    event.xclient.data.l[1] = CurrentTime;
+    return event;
+}
+
 // The window with this caption among the descendants of parent, or 0: a window manager puts each
 // program's window inside a frame of its own.
 Window find_named(Display* display, Window parent, const std::string& caption) {
@@ -468,13 +481,7 @@ void Server::close_cover(WindowId window) {
 }
 
 void Server::send_to_window_manager(WindowId window, const char* message, long first) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, message, False);
-    event.xclient.format = ATOM_FORMAT;
-    event.xclient.data.l[0] = first;
-    event.xclient.data.l[1] = CurrentTime;
+    XEvent event = client_message(display_, window, message, first);
     XSendEvent(display_, DefaultRootWindow(display_), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
@@ -597,13 +604,9 @@ int Process::end_with_signal(int signal, double timeout_ms) {
 
 void Process::request_close(WindowId window) {
     Display* display = server_.connection();
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = ATOM_FORMAT;
-    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
+    XEvent message =
+        client_message(display, window, "WM_PROTOCOLS",
+                       static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False)));
     window_gone = false;
     XSendEvent(display, window, False, NoEventMask, &message);
     XSync(display, False);
