@@ -1,4 +1,5 @@
-// The kept solutions of the shipped levels, replayed key by key through the game's own play loop.
+// The kept solutions of the shipped sets of levels, replayed key by key through the game's own
+// play loop: the game's own level file, and the second set converted as use converts it.
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,23 +8,40 @@
 #include <filesystem>
 #include <fstream>
 
+#include "convert.h"
 #include "fixture.h"
 #include "play/level.h"
 #include "play/loop.h"
 #include "seams.h"
 #include "shell/shell.h"
+#include "source.h"
 
 namespace {
 
 using SolutionsTest = GameTest;
 
-std::string read_solution(int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "/%02d.solution", level);
-    std::ifstream in(std::string(LEVELS_DIR) + name);
-    std::string moves;
-    std::getline(in, moves);
-    return moves;
+// The first line of each file levels/NN.solution, for the game's own levels.
+std::vector<std::string> first_set_solutions() {
+    std::vector<std::string> solutions;
+    for (int level = 1; level <= NUMAR_NIVELURI; level++) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/%02d.solution", level);
+        std::ifstream in(std::string(LEVELS_DIR) + name);
+        std::string moves;
+        std::getline(in, moves);
+        solutions.push_back(moves);
+    }
+    return solutions;
+}
+
+// The second set's solutions, one line each in levels/sets/2.solutions.
+std::vector<std::string> second_set_solutions() {
+    std::ifstream in(std::string(LEVELS_DIR) + "/sets/2.solutions");
+    std::vector<std::string> solutions;
+    for (std::string moves; std::getline(in, moves);) {
+        solutions.push_back(moves);
+    }
+    return solutions;
 }
 
 SDLKey key_of(char move) {
@@ -39,16 +57,17 @@ SDLKey key_of(char move) {
     }
 }
 
-// Every level of the game's own level file is won by its kept solution, and by no shorter part
-// of it; walks move no box and pushes move one, as the notation says.
-TEST_F(SolutionsTest, EveryShippedLevelIsWonByItsKeptSolution) {
-    std::filesystem::copy_file(std::string(GAME_DIR) + "/" + LEVEL_FILE, LEVEL_FILE);
+// Plays the level file in the working folder from its first level, each level by its solution:
+// each is won by it and by no shorter part of it; walks move no box and pushes move one, as the
+// notation says.
+void win_every_level(const std::vector<std::string>& solutions) {
+    ASSERT_EQ(solutions.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
     nivel = 1;
     escape = 1;
     for (int level = 1; level <= NUMAR_NIVELURI; level++) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         ASSERT_TRUE(incarca_nivel());
-        const std::string moves = read_solution(level);
+        const std::string& moves = solutions[level - 1];
         ASSERT_FALSE(moves.empty());
         for (std::size_t k = 0; k < moves.size(); k++) {
             const short man_x = xom;
@@ -65,6 +84,24 @@ TEST_F(SolutionsTest, EveryShippedLevelIsWonByItsKeptSolution) {
         EXPECT_EQ(nivel, level + 1);
     }
     EXPECT_TRUE(termjoc);
+}
+
+TEST_F(SolutionsTest, EveryLevelOfTheGamesOwnFileIsWonByItsKeptSolution) {
+    std::filesystem::copy_file(std::string(GAME_DIR) + "/" + LEVEL_FILE, LEVEL_FILE);
+    win_every_level(first_set_solutions());
+}
+
+TEST_F(SolutionsTest, EveryLevelOfTheSecondSetIsWonByItsKeptSolution) {
+    const levels::Collection set =
+        levels::read_collection_file(std::string(LEVELS_DIR) + "/sets/2.txt");
+    ASSERT_EQ(set.errors, std::vector<std::string>{});
+    std::vector<levels::SourceLevel> all;
+    levels::for_each_level(set, [&](levels::SourceLevel& level) {
+        all.push_back(level);
+        return true;
+    });
+    std::ofstream(LEVEL_FILE) << levels::format_levels(all);
+    win_every_level(second_set_solutions());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # The installed launcher and level tool, staged in a temporary DESTDIR, with a stand-in for the
 # game that reports where it runs: the shared data folder without a level file of the player's,
 # the player's folder with one, its links made and mended, paths with spaces, XDG_DATA_HOME unset
-# or relative. Every run sets HOME to a folder of the test's own.
+# or relative, the second set that use --set 2 takes. Every run sets HOME to a folder of the test's own.
 # Usage: launcher.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 BUILD=$1 WORK=$2
@@ -103,6 +103,18 @@ env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" reset >/dev/null ||
     fail "pellimar-levels reset failed"
 expect_game_in "$DATA" XDG_DATA_HOME="$XDG" HOME="$HOME_DIR"
 echo "after reset: the shared data folder again"
+
+# The second set, found by the installed tool beside itself, is what the game plays after use
+# --set 2: the same file that converting the installed collection makes.
+env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" use --set 2 >"$WORK/use.out" ||
+    fail "pellimar-levels use --set 2 failed: $(cat "$WORK/use.out")"
+"$TOOL" convert "$WORK/second.in" "$DATA/sets/2.txt" || fail "the installed second set does not convert"
+cmp -s "$WORK/second.in" "$XDG/pellimar/fisiere/nivel.in" ||
+    fail "use --set 2 wrote another file than the installed second set's"
+expect_game_in "$XDG/pellimar" XDG_DATA_HOME="$XDG" HOME="$HOME_DIR"
+env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" reset >/dev/null ||
+    fail "pellimar-levels reset failed"
+echo "use --set 2: the game plays the installed second set"
 
 # A relative XDG_DATA_HOME is ignored by the tool and the launcher alike: both take HOME's.
 (cd "$WORK" && env XDG_DATA_HOME=relative HOME="$HOME_DIR" "$TOOL" use "$WORK/mine.txt") \

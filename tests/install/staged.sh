@@ -62,7 +62,7 @@ write_collection() {
 
 # A player whose HOME is a fresh folder and who has no XDG_DATA_HOME: the staged level tool's use
 # makes the launcher play the collection's first level; after its reset the launcher plays the
-# data folder's levels again.
+# data folder's levels again, and after use --set 2 the second set's first level.
 play_own_levels() {
     local destdir=$1 collection="$WORK/my levels.txt"
     write_collection "$collection"
@@ -79,8 +79,16 @@ play_own_levels() {
             fail "pellimar-levels reset failed"
         "$VISIT" play "$destdir/usr/$LAUNCHER" "$WORK/elsewhere" "$destdir/usr/$DATA_DIR" \
             "$WORK/visit-reset" || fail "after reset the staged game did not play its own levels"
+        "$destdir/usr/$LEVEL_TOOL" use --set 2 >"$WORK/use.out" 2>"$WORK/use.err" ||
+            fail "pellimar-levels use --set 2 failed: $(cat "$WORK/use.err")"
+        "$VISIT" own "$destdir/usr/$LAUNCHER" "$WORK/elsewhere" "$destdir/usr/$DATA_DIR" \
+            "$WORK/visit-second" "$destdir/usr/$DATA_DIR/sets/2.txt" ||
+            fail "the second set was not played after use --set 2"
+        "$destdir/usr/$LEVEL_TOOL" reset >"$WORK/reset.out" ||
+            fail "pellimar-levels reset failed"
     )
-    echo "the player's own levels are played after use, the data folder's after reset"
+    echo "the player's own levels are played after use, the data folder's after reset," \
+        "the second set after use --set 2"
 }
 
 # Each icon is as large as the folder of the icon theme it lies in says.

@@ -1,7 +1,7 @@
 // Tests of levels generate and evolve: on small rooms no start is farther than the one they make
 // and its solution is push-optimal, the seed decides among equal starts and evolve's changes,
-// evolve's room scores no lower than the drawn one and stays within it, their limits end them
-// as solve's do, and the faults of a room are reported.
+// evolve's room scores no lower than the drawn one and stays within it, its options hold, their
+// limits end them as solve's do, and the faults of a room are reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -330,8 +330,8 @@ TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScor
     request.boxes = c.boxes;
     const levels::Generated first = levels::generate(drawn, request);
     EXPECT_FALSE(
-        (levels::EvolveScore{true, lines, changes, replayed.pushes} <
-         levels::EvolveScore{true, runs_of_pushes(first.level, first.moves),
+        (levels::EvolveScore{true, true, lines, changes, replayed.pushes} <
+         levels::EvolveScore{true, true, runs_of_pushes(first.level, first.moves),
                              turns_to_another_box(first.level, first.moves), first.pushes}));
 }
 
@@ -377,6 +377,25 @@ TEST(EvolveOptions, MinPushesNeverLosesPushesAndMirrorKeepsSymmetry) {
             EXPECT_TRUE(left_right_symmetric(room_of(level))) << c.name << "\n" << run.out;
         }
     }
+}
+
+// The pillar's room evolves towards a corridor the box is pushed along; with no share of
+// tunnel pushes allowed, the level it prints pushes no box between two walls.
+TEST(EvolveOptions, MaxTunnelKeepsTheSolutionOutOfTunnels) {
+    const RoomCase& pillar = kRooms[0];
+    const std::string path = scratch_file("evolve.txt", pillar.room);
+    int between[2] = {};
+    for (const char* share : {"100", "0"}) {
+        const ToolRun run =
+            run_tool({"evolve", "--rounds", "40", "--seed", "3", "--max-tunnel", share, path});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const PrintedLevel printed = printed_level(run.out);
+        EXPECT_TRUE(levels::replay(printed.level, printed.moves).won) << run.out;
+        between[share[0] == '0'] = pushes_between_walls(printed.level, printed.moves);
+    }
+    EXPECT_GT(between[0], 0);
+    EXPECT_EQ(between[1], 0);
+    EXPECT_EQ(run_tool({"evolve", "--max-tunnel", "101", path}).status, 64);
 }
 
 TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {

@@ -1,6 +1,7 @@
-// Tests of the shipped levels: each passes check, each kept solution wins its level with the
-// figures that levels/README.md states, the solver proves each optimum, and the optima rise to a
-// long tenth level.
+// Tests of the shipped sets of levels: each level passes check, each kept solution wins its level
+// with the figures that levels/README.md states, the solver proves each optimum, the generated
+// levels come from their rooms, the first set rises to a long and hard tenth level in small
+// rooms, and the second set rises to an end harder than the first's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,20 +20,79 @@
 namespace levels_test {
 namespace {
 
-constexpr int kShipped = 10;
-constexpr int kNinthPushes = 70;   // the ninth level takes at least this many pushes
-constexpr int kTenthPushes = 100;  // and the tenth at least this many
-// The levels made by the generator in rooms kept in levels/rooms whose search takes a few seconds
-// at most; the tenth room takes about 20 s, so its level is checked by the solver alone.
-constexpr int kFirstGenerated = 6;
-constexpr int kLastGeneratedHere = 9;
+// What the last levels of the first set must reach, on their kept solutions.
+constexpr int kFirstHard = 6;             // levels from this one on are the hard ones
+constexpr int kHardMostReachable = 70;    // cells the man may reach in a hard level
+constexpr int kHardMostTunnelShare = 15;  // pushes along a tunnel in every hundred
+struct Least {
+    int level;
+    int pushes;
+    int box_lines;
+    int box_changes;
+};
+constexpr Least kLeast[] = {{9, 70, 32, 20}, {10, 100, 40, 25}};
 
-std::string shipped(int level, const std::string& extension) {
-    const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
-    return std::string(SHIPPED_LEVELS_DIR) + "/" + number + extension;
+// The levels whose rooms a test generates again; the others' rooms take too long for the tests,
+// and the solver alone proves those levels.
+const std::set<std::pair<int, int>> kSlowRooms = {{1, 10}};
+
+std::string two_digits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-// One row of the table of levels in levels/README.md.
+// A shipped set: its number, the heading of its part of levels/README.md, the folder of its
+// rooms, its levels and their kept solutions.
+struct ShippedSet {
+    int number;
+    std::string heading;
+    std::string rooms;
+    std::vector<levels::Board> boards;
+    std::vector<std::string> solutions;
+};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The first set: the game's own levels, levels/NN.txt, each with its one line of NN.solution.
+ShippedSet first_set() {
+    ShippedSet set{1, "## The ten levels", std::string(SHIPPED_LEVELS_DIR) + "/rooms", {}, {}};
+    for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
+        const std::string path = std::string(SHIPPED_LEVELS_DIR) + "/" + two_digits(level);
+        set.boards.push_back(only_level_of_file(path + ".txt").board);
+        const std::string solution = read_file(path + ".solution");
+        EXPECT_EQ(std::count(solution.begin(), solution.end(), '\n'), 1) << path << ".solution";
+        set.solutions.push_back(solution.substr(0, solution.find('\n')));
+    }
+    return set;
+}
+
+// The second set: the collection levels/sets/2.txt and a line of 2.solutions for each level.
+ShippedSet second_set() {
+    const std::string sets = std::string(SHIPPED_LEVELS_DIR) + "/sets";
+    ShippedSet set{2, "## The second set", sets + "/rooms", {}, {}};
+    for (const levels::SourceLevel& level :
+         all_levels(levels::read_collection_file(sets + "/2.txt"))) {
+        EXPECT_EQ(level.errors, std::vector<std::string>{});
+        set.boards.push_back(level.board);
+    }
+    set.solutions = lines_of(read_file(sets + "/2.solutions"));
+    EXPECT_EQ(set.solutions.size(), set.boards.size());
+    return set;
+}
+
+const std::vector<ShippedSet>& shipped_sets() {
+    static const std::vector<ShippedSet> sets{first_set(), second_set()};
+    return sets;
+}
+
+// One row of a table of levels in levels/README.md.
 struct TableRow {
     int level;
     int boxes;
@@ -41,6 +101,7 @@ struct TableRow {
     int box_lines;
     int box_changes;
     int reachable;
+    int tunnel_pushes;
 };
 
 std::vector<std::string> cells_of(const std::string& line) {
@@ -66,39 +127,34 @@ int column_of(const std::vector<std::string>& header, const std::string& name) {
     return 0;
 }
 
-// The rows of the table whose header has the columns Level, Boxes, Optimal pushes, Moves, Box
-// lines, Box changes and Reachable cells.
-std::vector<TableRow> readme_table() {
+// The rows of the first table after the heading whose header has the columns Level, Boxes,
+// Optimal pushes, Moves, Box lines, Box changes, Reachable cells and Tunnel pushes.
+std::vector<TableRow> readme_table(const std::string& heading) {
     std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
     std::string line;
+    while (std::getline(text, line) && line != heading) {
+    }
     while (std::getline(text, line) && line.rfind("| Level |", 0) != 0) {
     }
     const std::vector<std::string> header = cells_of(line);
-    const int level = column_of(header, "Level");
-    const int boxes = column_of(header, "Boxes");
-    const int pushes = column_of(header, "Optimal pushes");
-    const int moves = column_of(header, "Moves");
-    const int lines = column_of(header, "Box lines");
-    const int changes = column_of(header, "Box changes");
-    const int reachable = column_of(header, "Reachable cells");
+    std::vector<int> columns;
+    for (const char* name : {"Level", "Boxes", "Optimal pushes", "Moves", "Box lines",
+                             "Box changes", "Reachable cells", "Tunnel pushes"}) {
+        columns.push_back(column_of(header, name));
+    }
     std::getline(text, line);
     std::vector<TableRow> rows;
     while (std::getline(text, line) && line.rfind("|", 0) == 0) {
         const std::vector<std::string> cells = cells_of(line);
-        rows.push_back({std::stoi(cells[level]), std::stoi(cells[boxes]), std::stoi(cells[pushes]),
-                        std::stoi(cells[moves]), std::stoi(cells[lines]), std::stoi(cells[changes]),
-                        std::stoi(cells[reachable])});
+        std::vector<int> values;
+        for (int column : columns) {
+            values.push_back(std::stoi(cells[column]));
+        }
+        rows.push_back({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
+                        values[7]});
     }
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(NUMAR_NIVELURI)) << heading;
     return rows;
-}
-
-levels::Board shipped_board(int level) {
-    return only_level_of_file(shipped(level, ".txt")).board;
-}
-
-std::string kept_moves(int level) {
-    const std::string solution = read_file(shipped(level, ".solution"));
-    return solution.substr(0, solution.find('\n'));
 }
 
 // The cells the man could walk to from his start if the boxes were floor.
@@ -119,82 +175,136 @@ int reachable_cells(const levels::Board& board) {
     return static_cast<int>(reached.size());
 }
 
-TEST(ShippedLevels, EachSourceHasNoFault) {
-    for (int level = 1; level <= kShipped; ++level) {
-        for (const levels::Fault& fault : levels::level_faults(shipped_board(level))) {
-            ADD_FAILURE() << "level " << level << ", row " << fault.row << ", column " << fault.col
-                          << ": " << fault.message;
+TEST(ShippedSets, EachLevelHasNoFaultAndStartsOffTheTargets) {
+    for (const ShippedSet& set : shipped_sets()) {
+        ASSERT_EQ(set.boards.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
+        for (std::size_t i = 0; i < set.boards.size(); ++i) {
+            const levels::Board& board = set.boards[i];
+            for (const levels::Fault& fault : levels::level_faults(board)) {
+                ADD_FAILURE() << "set " << set.number << " level " << i + 1 << ", row " << fault.row
+                              << ", column " << fault.col << ": " << fault.message;
+            }
+            for (int row = 0; row < BOARD_ROWS; ++row) {
+                for (int col = 0; col < BOARD_COLS; ++col) {
+                    EXPECT_FALSE(board.target_below[row][col] && board.code[row][col] != COD_CENTRU)
+                        << "set " << set.number << " level " << i + 1 << ": row " << row
+                        << ", column " << col << " starts on a target";
+                }
+            }
         }
     }
 }
 
-TEST(ShippedLevels, ConvertedFilePassesCheck) {
+TEST(ShippedSets, EachConvertsIntoAFileThatPassesCheck) {
     const std::string out = scratch_path("shipped.in");
-    std::vector<std::string> args{"convert", out};
-    for (int level = 1; level <= kShipped; ++level) {
-        args.push_back(shipped(level, ".txt"));
+    std::vector<std::string> first{"convert", out};
+    for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
+        first.push_back(std::string(SHIPPED_LEVELS_DIR) + "/" + two_digits(level) + ".txt");
     }
-    ASSERT_EQ(run_tool(args).status, 0);
-    const ToolRun run = run_tool({"check", out});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-}
-
-TEST(ShippedLevels, KeptSolutionsWinWithTheStatedCounts) {
-    const std::vector<TableRow> table = readme_table();
-    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
-    for (int level = 1; level <= kShipped; ++level) {
-        const TableRow& row = table[level - 1];
-        const std::string solution = read_file(shipped(level, ".solution"));
-        ASSERT_FALSE(solution.empty()) << "level " << level;
-        const std::string moves = kept_moves(level);
-        EXPECT_EQ(solution, moves + "\n") << "level " << level << ": one line only";
-        const levels::Board board = shipped_board(level);
-        const levels::ReplayResult replayed = levels::replay(board, moves);
-        EXPECT_EQ(row.level, level);
-        EXPECT_EQ(static_cast<int>(levels::cells_with(board, COD_CUTIE).size()), row.boxes);
-        EXPECT_EQ(replayed.error, "") << "level " << level;
-        EXPECT_TRUE(replayed.won) << "level " << level;
-        EXPECT_EQ(replayed.pushes, row.pushes) << "level " << level;
-        EXPECT_EQ(replayed.moves, row.moves) << "level " << level;
-        EXPECT_EQ(runs_of_pushes(board, moves), row.box_lines) << "level " << level;
-        EXPECT_EQ(turns_to_another_box(board, moves), row.box_changes) << "level " << level;
-        EXPECT_EQ(reachable_cells(board), row.reachable) << "level " << level;
+    const std::vector<std::string> second{"convert", out,
+                                          std::string(SHIPPED_LEVELS_DIR) + "/sets/2.txt"};
+    for (const std::vector<std::string>& convert : {first, second}) {
+        ASSERT_EQ(run_tool(convert).status, 0) << convert.back();
+        const ToolRun run = run_tool({"check", out});
+        EXPECT_EQ(run.status, 0) << convert.back();
+        EXPECT_EQ(run.err, "");
     }
 }
 
-TEST(ShippedLevels, SolverFindsTheStatedOptimum) {
-    const std::vector<TableRow> table = readme_table();
-    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
-    for (int level = 1; level <= kShipped; ++level) {
-        const levels::SolveResult result = levels::solve(shipped_board(level), {});
-        EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved) << "level " << level;
-        EXPECT_EQ(result.pushes, table[level - 1].pushes) << "level " << level;
+TEST(ShippedSets, KeptSolutionsWinWithTheStatedFigures) {
+    for (const ShippedSet& set : shipped_sets()) {
+        const std::vector<TableRow> table = readme_table(set.heading);
+        ASSERT_EQ(table.size(), set.boards.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const std::string where =
+                "set " + std::to_string(set.number) + " level " + std::to_string(i + 1);
+            const levels::Board& board = set.boards[i];
+            const std::string& moves = set.solutions[i];
+            const levels::ReplayResult replayed = levels::replay(board, moves);
+            const TableRow& row = table[i];
+            EXPECT_EQ(row.level, static_cast<int>(i + 1)) << where;
+            EXPECT_EQ(static_cast<int>(levels::cells_with(board, COD_CUTIE).size()), row.boxes)
+                << where;
+            EXPECT_EQ(replayed.error, "") << where;
+            EXPECT_TRUE(replayed.won) << where;
+            EXPECT_EQ(replayed.pushes, row.pushes) << where;
+            EXPECT_EQ(replayed.moves, row.moves) << where;
+            EXPECT_EQ(runs_of_pushes(board, moves), row.box_lines) << where;
+            EXPECT_EQ(turns_to_another_box(board, moves), row.box_changes) << where;
+            EXPECT_EQ(reachable_cells(board), row.reachable) << where;
+            EXPECT_EQ(pushes_between_walls(board, moves), row.tunnel_pushes) << where;
+        }
     }
 }
 
-TEST(ShippedLevels, GeneratedLevelsComeFromTheirRooms) {
-    const std::vector<TableRow> table = readme_table();
-    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
-    for (int level = kFirstGenerated; level <= kLastGeneratedHere; ++level) {
-        const std::string number = "0" + std::to_string(level);
-        const levels::SourceLevel room =
-            only_level_of_file(std::string(SHIPPED_LEVELS_DIR) + "/rooms/" + number + ".txt");
-        const levels::Generated made = levels::generate(room.board, levels::GenerateRequest{});
-        EXPECT_EQ(levels::draw_level(made.level), read_file(shipped(level, ".txt")))
-            << "level " << level;
-        EXPECT_EQ(made.pushes, table[level - 1].pushes) << "level " << level;
+TEST(ShippedSets, SolverFindsTheStatedOptimum) {
+    for (const ShippedSet& set : shipped_sets()) {
+        const std::vector<TableRow> table = readme_table(set.heading);
+        ASSERT_EQ(table.size(), set.boards.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const levels::SolveResult result = levels::solve(set.boards[i], {});
+            EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved)
+                << "set " << set.number << " level " << i + 1;
+            EXPECT_EQ(result.pushes, table[i].pushes) << "set " << set.number << " level " << i + 1;
+        }
     }
 }
 
-TEST(ShippedLevels, PushesRiseToALongNinthAndTenth) {
-    const std::vector<TableRow> table = readme_table();
-    ASSERT_EQ(table.size(), static_cast<std::size_t>(kShipped));
-    for (int level = 2; level <= kShipped; ++level) {
+// A level with a room rooms/NN.txt beside it is what generate makes in that room.
+TEST(ShippedSets, GeneratedLevelsComeFromTheirRooms) {
+    int generated = 0;
+    for (const ShippedSet& set : shipped_sets()) {
+        for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
+            const std::string room = set.rooms + "/" + two_digits(level) + ".txt";
+            if (!std::ifstream(room) || kSlowRooms.count({set.number, level}) > 0) {
+                continue;
+            }
+            const levels::Generated made =
+                levels::generate(only_level_of_file(room).board, levels::GenerateRequest{});
+            EXPECT_EQ(levels::draw_level(made.level), levels::draw_level(set.boards[level - 1]))
+                << room;
+            ++generated;
+        }
+    }
+    EXPECT_GT(generated, 0);
+}
+
+TEST(FirstSet, RisesToALongTenthInSmallRoomsWithFewTunnels) {
+    const ShippedSet& set = shipped_sets()[0];
+    const std::vector<TableRow> table = readme_table(set.heading);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
+    for (int level = 2; level <= NUMAR_NIVELURI; ++level) {
         EXPECT_GT(table[level - 1].pushes, table[level - 2].pushes) << "level " << level;
     }
-    EXPECT_GE(table[8].pushes, kNinthPushes);
-    EXPECT_GE(table[9].pushes, kTenthPushes);
+    for (int level = kFirstHard; level <= NUMAR_NIVELURI; ++level) {
+        const TableRow& row = table[level - 1];
+        for (int earlier = 1; earlier < level; ++earlier) {
+            EXPECT_GT(row.box_lines, table[earlier - 1].box_lines)
+                << "level " << level << " against level " << earlier;
+        }
+        EXPECT_LE(row.reachable, kHardMostReachable) << "level " << level;
+        EXPECT_LE(row.tunnel_pushes * 100, kHardMostTunnelShare * row.pushes) << "level " << level;
+    }
+    for (const Least& least : kLeast) {
+        const TableRow& row = table[least.level - 1];
+        EXPECT_GE(row.pushes, least.pushes) << "level " << least.level;
+        EXPECT_GE(row.box_lines, least.box_lines) << "level " << least.level;
+        EXPECT_GE(row.box_changes, least.box_changes) << "level " << least.level;
+    }
+}
+
+TEST(SecondSet, RisesInBoxLinesToAnEndHarderThanTheFirstSet) {
+    const std::vector<TableRow> first = readme_table(shipped_sets()[0].heading);
+    const std::vector<TableRow> second = readme_table(shipped_sets()[1].heading);
+    ASSERT_EQ(second.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
+    for (int level = 2; level <= NUMAR_NIVELURI; ++level) {
+        EXPECT_GT(second[level - 1].box_lines, second[level - 2].box_lines) << "level " << level;
+    }
+    const TableRow& last = second.back();
+    for (const TableRow& row : first) {
+        EXPECT_GT(last.box_lines, row.box_lines) << "first set's level " << row.level;
+        EXPECT_GE(last.box_changes, row.box_changes) << "first set's level " << row.level;
+    }
 }
 
 }  // namespace

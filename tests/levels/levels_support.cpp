@@ -138,4 +138,26 @@ int runs_of_pushes(const levels::Board& level, const std::string& moves) {
     return runs;
 }
 
+int pushes_between_walls(const levels::Board& level, const std::string& moves) {
+    int man = levels::cells_with(level, COD_OM).front();
+    int between = 0;
+    for (char move : moves) {
+        for (const levels::Direction& direction : levels::kDirections) {
+            if (move == direction.walk || move == direction.push) {
+                man = levels::neighbour(man, direction);
+            }
+            if (move == direction.push) {
+                const int box = levels::neighbour(man, direction);
+                const levels::Direction side{direction.dcol, direction.drow, ' ', ' '};
+                const levels::Direction other{-direction.dcol, -direction.drow, ' ', ' '};
+                between += levels::code_at(level, levels::neighbour(box, side)) == COD_ZID &&
+                                   levels::code_at(level, levels::neighbour(box, other)) == COD_ZID
+                               ? 1
+                               : 0;
+            }
+        }
+    }
+    return between;
+}
+
 }  // namespace levels_test

@@ -49,4 +49,7 @@ int turns_to_another_box(const levels::Board& level, const std::string& moves);
 // push left him, behind the same box.
 int runs_of_pushes(const levels::Board& level, const std::string& moves);
 
+// How many pushes of a solution leave their box between two walls across the way it went.
+int pushes_between_walls(const levels::Board& level, const std::string& moves);
+
 }  // namespace levels_test

@@ -1,5 +1,6 @@
 // Takes the README's screenshots from the real game in a real window: the menu, the instructions,
-// a level in play and the final picture, the shipped levels played through their kept solutions.
+// a level in play and the final picture, the shipped levels played through their kept solutions;
+// and the start of every level, to look at, in WORK_DIR/levels.
 // Usage: window_screenshots GAME_DIR LEVELS_DIR OUT_DIR WORK_DIR
 #include <SDL.h>
 
@@ -66,8 +67,12 @@ void wait_for_drawing(Player& player, double quiet_ms, const std::string& after)
 }
 
 // One key at a time, each awaited on screen: keys that reach the game in one pass count once.
-void play_level(Player& player, const fs::path& levels, int level, const fs::path& out) {
+void play_level(Player& player, const fs::path& levels, int level, const fs::path& out,
+                const fs::path& work) {
     const std::string moves = solution(levels, level);
+    char start[8];
+    std::snprintf(start, sizeof start, "%02d", level);
+    save(player.capture(), work / "levels", start);
     for (std::size_t n = 0; n < moves.size(); n++) {
         if (level == PLAY_SHOT_LEVEL && n == PLAY_SHOT_MOVES) {
             save(player.capture(), out, "play");
@@ -96,7 +101,7 @@ void take_screenshots(const fs::path& game, const fs::path& levels, const fs::pa
     player.click(button_middle(BUTON_START_Y));
     wait_for_drawing(player, LOADING_QUIET_MS, "Start");
     for (int level = 1; level <= NUMAR_NIVELURI; level++) {
-        play_level(player, levels, level, out);
+        play_level(player, levels, level, out, work);
         if (level < NUMAR_NIVELURI) {
             wait_for_drawing(player, LOADING_QUIET_MS,
                              "level " + std::to_string(level) + " was won");

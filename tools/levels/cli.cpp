@@ -41,13 +41,16 @@ std::string seconds_text(double seconds) {
 }
 
 // What the options of the subcommands set: the searches' request (their limits, the boxes and
-// the seed), evolve's rounds, mirroring and least pushes, and use's first level.
+// the seed), evolve's rounds, mirroring, least pushes and share of tunnel pushes, and use's first
+// level and shipped set (0 for none).
 struct Settings {
     GenerateRequest request;
     long rounds = EvolveRequest{}.rounds;
     bool mirror = false;
     long min_pushes = 0;
+    long max_tunnel = EvolveRequest{}.max_tunnel_percent;
     long from = 1;
+    long set = 0;
 };
 
 // A whole number above 0 written in decimal digits only.
@@ -120,8 +123,19 @@ const Option kOptions[] = {
      [](const std::string& text, Settings& settings) {
          return parse_count(text, settings.min_pushes);
      }},
+    {"--max-tunnel", "T", "a whole number from 0 to 100",
+     [](const std::string& text, Settings& settings) {
+         std::uint64_t percent = 0;
+         const bool read = parse_seed(text, percent) && percent <= 100;
+         settings.max_tunnel = static_cast<long>(percent);
+         return read;
+     }},
     {"--from", "N", "a level number from 1",
      [](const std::string& text, Settings& settings) { return parse_count(text, settings.from); }},
+    {"--set", "N", "the number of a set the game ships after its own",
+     [](const std::string& text, Settings& settings) {
+         return parse_count(text, settings.set) && settings.set > 1 && settings.set <= kShippedSets;
+     }},
 };
 
 const Option* option_named(const std::string& name) {
@@ -520,7 +534,8 @@ int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
     }
     const Settings& settings = call.settings;
     const EvolveRequest request{settings.request, settings.rounds, settings.mirror,
-                                static_cast<int>(settings.min_pushes)};
+                                static_cast<int>(settings.min_pushes),
+                                static_cast<int>(settings.max_tunnel)};
     const Evolved evolved = evolve(room.board, request, progress_on(err, settings.rounds));
     if (on_terminal(err) && evolved.rounds > 0) {
         err << "\n";
@@ -535,7 +550,11 @@ int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
 }
 
 int run_use(const Invocation& call, std::ostream& out, std::ostream& err) {
-    return use(call.operands[0], call.settings.from, out, err);
+    const long set = call.settings.set;
+    if ((set > 0) == !call.operands.empty()) {
+        return usage_error(subcommand_named("use"), "needs exactly one collection, or --set", err);
+    }
+    return use(set > 0 ? shipped_set(set) : call.operands[0], call.settings.from, out, err);
 }
 
 int run_reset(const Invocation&, std::ostream& out, std::ostream& err) {
@@ -618,7 +637,10 @@ std::string evolve_help() {
            "--mirror each change is made on its mirror image across the room's\n"
            "middle column too, so a symmetric room stays symmetric. With\n"
            "--min-pushes a room whose level takes P pushes or more beats every\n"
-           "room whose level does not, and those climb on pushes first. The seed\n"
+           "room whose level does not, and those climb on pushes first. With\n"
+           "--max-tunnel a room whose solution makes T or fewer of every hundred\n"
+           "pushes along a tunnel (onto a cell between two walls across its way)\n"
+           "beats every room whose solution makes more. The seed\n"
            "S decides the changes; the same seed and rounds give the same level.\n"
            "S seconds bound the whole run, N states and M MiB each search; a\n"
            "change whose search passes them is dropped. It prints what generate\n"
@@ -639,7 +661,10 @@ std::string use_help() {
            "within " +
            seconds_text(kUseLimits.max_seconds) +
            " seconds. It prints which level became which level of the game.\n"
-           "With fewer than ten it writes nothing. The launcher plays that file.\n";
+           "With fewer than ten it writes nothing. The launcher plays that file.\n"
+           "With --set 2 it takes the game's second set of ten levels, installed\n"
+           "with it and harder than its own, instead of a COLLECTION; reset\n"
+           "brings back the first.\n";
 }
 
 std::string reset_help() {
@@ -679,15 +704,22 @@ const std::vector<Subcommand>& subcommands() {
          generate_help,
          run_generate},
         {"evolve",
-         {"--boxes", "--seed", "--rounds", "--mirror", "--min-pushes", "--max-states",
-          "--max-seconds", "--max-memory"},
+         {"--boxes", "--seed", "--rounds", "--mirror", "--min-pushes", "--max-tunnel",
+          "--max-states", "--max-seconds", "--max-memory"},
          "ROOM [LEVEL]",
          1,
          2,
          "needs a room, or a file of rooms and a level number",
          evolve_help,
          run_evolve},
-        {"use", {"--from"}, "COLLECTION", 1, 1, "needs exactly one collection", use_help, run_use},
+        {"use",
+         {"--from", "--set"},
+         "[COLLECTION]",
+         0,
+         1,
+         "needs exactly one collection, or --set",
+         use_help,
+         run_use},
         {"reset", {}, "", 0, 0, "takes no operands", reset_help, run_reset},
         {"help", {}, "[SUBCOMMAND]", 0, 1, "takes at most one subcommand", help_help, run_help},
     };

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis.h"
+#include "figures.h"
+#include "replay.h"
 
 namespace levels {
 namespace {
@@ -117,6 +119,15 @@ bool fits(const Board& room, const Board& drawn, std::size_t most_cells, int box
            room_fault(room, boxes).empty();
 }
 
+// True when no more than the percent of the level's solution's pushes go along tunnels.
+bool keeps_within_tunnels(const Generated& made, int percent) {
+    if (percent >= 100) {
+        return true;
+    }
+    const std::vector<Push> pushes = replay(made.level, made.moves).box_pushes;
+    return tunnel_pushes(made.level, pushes) * 100 <= percent * static_cast<int>(pushes.size());
+}
+
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -124,6 +135,9 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 bool operator<(const EvolveScore& a, const EvolveScore& b) {
+    if (a.within_tunnels != b.within_tunnels) {
+        return b.within_tunnels;
+    }
     if (a.long_enough != b.long_enough) {
         return b.long_enough;
     }
@@ -133,8 +147,9 @@ bool operator<(const EvolveScore& a, const EvolveScore& b) {
     return std::tie(a.lines, a.changes, a.pushes) < std::tie(b.lines, b.changes, b.pushes);
 }
 
-EvolveScore score_of(const Generated& made, int min_pushes) {
-    return {made.pushes >= min_pushes, made.box_lines, made.box_changes, made.pushes};
+EvolveScore score_of(const Generated& made, const EvolveRequest& request) {
+    return {keeps_within_tunnels(made, request.max_tunnel_percent),
+            made.pushes >= request.min_pushes, made.box_lines, made.box_changes, made.pushes};
 }
 
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress) {
@@ -164,8 +179,7 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
                 return evolved;
             }
             if (made.outcome == SolveOutcome::kSolved &&
-                !(score_of(made, request.min_pushes) <
-                  score_of(evolved.made, request.min_pushes))) {
+                !(score_of(made, request) < score_of(evolved.made, request))) {
                 best = candidate;
                 evolved.made = made;
             }

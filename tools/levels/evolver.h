@@ -10,19 +10,24 @@
 namespace levels {
 
 // What to evolve: the boxes and the seed as generate takes them, the rounds to make, whether
-// every change is made on the cell's mirror image across the room's middle column too, and the
-// limits: the time is the whole run's, the states and the memory each candidate's search's.
+// every change is made on the cell's mirror image across the room's middle column too, the least
+// pushes wanted, the most pushes along tunnels a candidate's solution may make in every hundred,
+// and the limits: the time is the whole run's, the states and the memory each candidate's
+// search's.
 struct EvolveRequest {
     GenerateRequest generate;
     long rounds = 300;
     bool mirror = false;
     int min_pushes = 0;
+    int max_tunnel_percent = 100;
 };
 
 // How good a room is: the box lines, box changes and pushes of its farthest start's solution,
 // compared in that order; below the least pushes asked for, the pushes first, and any room with
-// that many above every room without.
+// that many above every room without; and any room whose solution keeps within the share of
+// tunnel pushes above every room whose solution does not.
 struct EvolveScore {
+    bool within_tunnels = true;
     bool long_enough = true;
     int lines = -1;
     int changes = -1;
@@ -31,7 +36,7 @@ struct EvolveScore {
 
 bool operator<(const EvolveScore& a, const EvolveScore& b);
 
-EvolveScore score_of(const Generated& made, int min_pushes);
+EvolveScore score_of(const Generated& made, const EvolveRequest& request);
 
 // The best level found (made.outcome kSolved), or why there is none (the drawn room's own
 // search failed: no start, or a limit); the rounds made, and what ended the run: kSolved when
@@ -49,8 +54,8 @@ using EvolveProgress = std::function<void(long round, const Generated& best)>;
 // the best room so far: a wall beside the floor made floor, a floor cell made wall, or a target
 // moved onto floor, each mirrored when asked. A candidate counts when it stays enclosed and in
 // one piece, holds no more floor and no other number of targets than the drawn room, and its
-// search finishes; it replaces the best when it scores as high or higher. The seed decides the
-// changes and generate's choices alike.
+// search finishes; it replaces the best
+// when it scores as high or higher. The seed decides the changes and generate's choices alike.
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress);
 
 }  // namespace levels

@@ -1,4 +1,4 @@
-// Counts the box lines and box changes of a solution's pushes.
+// Counts the box lines, box changes and tunnel pushes of a solution's pushes.
 #include "figures.h"
 
 #include "replay.h"
@@ -23,6 +23,31 @@ int box_changes(const std::vector<Push>& pushes) {
         changes += pushes[i].from != pushes[i - 1].to ? 1 : 0;
     }
     return changes;
+}
+
+namespace {
+
+// True when the cell is a wall or off the board.
+bool blocked(const Board& level, int row, int col) {
+    return row < 0 || row >= BOARD_ROWS || col < 0 || col >= BOARD_COLS ||
+           level.code[row][col] == COD_ZID;
+}
+
+}  // namespace
+
+int tunnel_pushes(const Board& level, const std::vector<Push>& pushes) {
+    int tunnel = 0;
+    for (const Push& push : pushes) {
+        const int row = row_of(push.to);
+        const int col = col_of(push.to);
+        const bool along_a_row = row == row_of(push.from);
+        const int drow = along_a_row ? 1 : 0;
+        const int dcol = along_a_row ? 0 : 1;
+        tunnel += blocked(level, row - drow, col - dcol) && blocked(level, row + drow, col + dcol)
+                      ? 1
+                      : 0;
+    }
+    return tunnel;
 }
 
 std::string figures_line(const Board& level, const std::string& moves) {

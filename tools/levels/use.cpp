@@ -110,6 +110,14 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
     return chosen;
 }
 
+std::string shipped_set(long set) {
+    std::error_code error;
+    const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (tool.parent_path() / TOOL_TO_SETS / (std::to_string(set) + ".txt"))
+        .lexically_normal()
+        .string();
+}
+
 std::string player_level_file() {
     // A relative XDG_DATA_HOME is ignored, as the base-directory convention says.
     std::string data = variable("XDG_DATA_HOME");

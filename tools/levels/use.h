@@ -14,6 +14,14 @@ namespace levels {
 // on is taken.
 constexpr SolveLimits kUseLimits{200000, 2.0, 256};
 
+// The sets of levels the game ships: the first is its own level file, each later one a
+// collection installed in the data folder's sets/, N.txt for set N, which use --set plays.
+constexpr long kShippedSets = 2;
+
+// Where the installed tool finds the collection of a shipped set after the first: found from the
+// tool's own folder, as the launcher finds the data folder, so any prefix works.
+std::string shipped_set(long set);
+
 // The player's level file, ${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/fisiere/nivel.in, or
 // empty when neither variable is set.
 std::string player_level_file();
