@@ -16,6 +16,7 @@
 #include "cli.h"
 #include "solver.h"
 #include "source.h"
+#include "use.h"
 
 namespace {
 
@@ -68,16 +69,30 @@ void operator delete[](void* data, std::size_t) noexcept {
 
 namespace {
 
-constexpr int kShipped = 10;
+std::string two_digits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+// Level `level` (from 1) of a shipped set, levels/NN.txt for the first and a level of
+// levels/sets/N.txt for the others, or a level with an error when the set has no such level.
+levels::SourceLevel shipped_level(int set, int level) {
+    const std::string dir = SHIPPED_LEVELS_DIR;
+    const levels::Collection file =
+        levels::read_collection_file(set == 1 ? dir + "/" + two_digits(level) + ".txt"
+                                              : dir + "/sets/" + std::to_string(set) + ".txt");
+    const int at = set == 1 ? 1 : level;
+    if (file.count < at) {
+        levels::SourceLevel missing;
+        missing.errors.emplace_back("no such level");
+        return missing;
+    }
+    return levels::level_at(file, at);
+}
 
 void solve_shipped_level(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
-    const levels::Collection file =
-        levels::read_collection_file(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
     const levels::SourceLevel source =
-        file.count == 1 ? levels::level_at(file, 1) : levels::SourceLevel{};
-    if (file.count != 1 || !source.errors.empty()) {
+        shipped_level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!source.errors.empty()) {
         state.SkipWithError("the level cannot be read");
         return;
     }
@@ -95,18 +110,21 @@ void solve_shipped_level(benchmark::State& state) {
     state.counters["states"] = static_cast<double>(result.states);
 }
 
-BENCHMARK(solve_shipped_level)->DenseRange(1, kShipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(solve_shipped_level)
+    ->ArgNames({"set", "level"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
+                   benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 // The shipped levels, each with a title after it, over and over until the text holds at least
 // `size` bytes.
 std::string large_collection(std::size_t size) {
     std::string levels;
-    for (int level = 1; level <= kShipped; ++level) {
-        const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
-        std::ifstream in(std::string(SHIPPED_LEVELS_DIR) + "/" + number + ".txt");
+    for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
+        std::ifstream in(std::string(SHIPPED_LEVELS_DIR) + "/" + two_digits(level) + ".txt");
         std::ostringstream text;
         text << in.rdbuf();
-        levels += text.str() + "Title: Level " + number + "\n\n";
+        levels += text.str() + "Title: Level " + two_digits(level) + "\n\n";
     }
     std::string text;
     while (text.size() < size) {

@@ -106,14 +106,13 @@ echo "after reset: the shared data folder again"
 
 # The second set, found by the installed tool beside itself, is what the game plays after use
 # --set 2: the same file that converting the installed collection makes.
-env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" use --set 2 >"$WORK/use.out" ||
+SECOND="$WORK/data of a second-set player"
+env XDG_DATA_HOME="$SECOND" HOME="$HOME_DIR" "$TOOL" use --set 2 >"$WORK/use.out" ||
     fail "pellimar-levels use --set 2 failed: $(cat "$WORK/use.out")"
 "$TOOL" convert "$WORK/second.in" "$DATA/sets/2.txt" || fail "the installed second set does not convert"
-cmp -s "$WORK/second.in" "$XDG/pellimar/fisiere/nivel.in" ||
+cmp -s "$WORK/second.in" "$SECOND/pellimar/fisiere/nivel.in" ||
     fail "use --set 2 wrote another file than the installed second set's"
-expect_game_in "$XDG/pellimar" XDG_DATA_HOME="$XDG" HOME="$HOME_DIR"
-env XDG_DATA_HOME="$XDG" HOME="$HOME_DIR" "$TOOL" reset >/dev/null ||
-    fail "pellimar-levels reset failed"
+expect_game_in "$SECOND/pellimar" XDG_DATA_HOME="$SECOND" HOME="$HOME_DIR"
 echo "use --set 2: the game plays the installed second set"
 
 # A relative XDG_DATA_HOME is ignored by the tool and the launcher alike: both take HOME's.

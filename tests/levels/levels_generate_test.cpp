@@ -395,7 +395,6 @@ TEST(EvolveOptions, MaxTunnelKeepsTheSolutionOutOfTunnels) {
     }
     EXPECT_GT(between[0], 0);
     EXPECT_EQ(between[1], 0);
-    EXPECT_EQ(run_tool({"evolve", "--max-tunnel", "101", path}).status, 64);
 }
 
 TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {

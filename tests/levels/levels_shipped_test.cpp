@@ -1,6 +1,6 @@
 // Tests of the shipped sets of levels: each level passes check, each kept solution wins its level
-// with the figures that levels/README.md states, the solver proves each optimum, the generated
-// levels come from their rooms, the first set rises to a long and hard tenth level in small
+// with the figures that levels/README.md states, each optimum is proven by the generator in the
+// level's room or by the solver, the first set rises to a long and hard tenth level in small
 // rooms, and the second set rises to an end harder than the first's.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "replay.h"
 #include "solver.h"
 #include "source.h"
+#include "use.h"
 
 namespace levels_test {
 namespace {
@@ -32,9 +33,9 @@ struct Least {
 };
 constexpr Least kLeast[] = {{9, 70, 32, 20}, {10, 100, 40, 25}};
 
-// The levels whose rooms a test generates again; the others' rooms take too long for the tests,
-// and the solver alone proves those levels.
-const std::set<std::pair<int, int>> kSlowRooms = {{1, 10}};
+// The levels, as set and level, whose rooms take too long to generate in the tests; the solver
+// proves those levels.
+const std::set<std::pair<int, int>> kSlowRooms = {{1, 10}, {2, 9}};
 
 std::string two_digits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -86,6 +87,9 @@ ShippedSet second_set() {
     EXPECT_EQ(set.solutions.size(), set.boards.size());
     return set;
 }
+
+// One reader for each set the tool ships.
+static_assert(levels::kShippedSets == 2);
 
 const std::vector<ShippedSet>& shipped_sets() {
     static const std::vector<ShippedSet> sets{first_set(), second_set()};
@@ -237,37 +241,51 @@ TEST(ShippedSets, KeptSolutionsWinWithTheStatedFigures) {
     }
 }
 
-TEST(ShippedSets, SolverFindsTheStatedOptimum) {
-    for (const ShippedSet& set : shipped_sets()) {
-        const std::vector<TableRow> table = readme_table(set.heading);
-        ASSERT_EQ(table.size(), set.boards.size());
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const levels::SolveResult result = levels::solve(set.boards[i], {});
-            EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved)
-                << "set " << set.number << " level " << i + 1;
-            EXPECT_EQ(result.pushes, table[i].pushes) << "set " << set.number << " level " << i + 1;
+// A level of a shipped set: the set's number and the level's, from 1.
+struct LevelOfSet {
+    int set;
+    int level;
+};
+
+std::vector<LevelOfSet> every_shipped_level() {
+    std::vector<LevelOfSet> all;
+    for (int set = 1; set <= static_cast<int>(levels::kShippedSets); ++set) {
+        for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
+            all.push_back({set, level});
         }
     }
+    return all;
 }
 
-// A level with a room rooms/NN.txt beside it is what generate makes in that room.
-TEST(ShippedSets, GeneratedLevelsComeFromTheirRooms) {
-    int generated = 0;
-    for (const ShippedSet& set : shipped_sets()) {
-        for (int level = 1; level <= NUMAR_NIVELURI; ++level) {
-            const std::string room = set.rooms + "/" + two_digits(level) + ".txt";
-            if (!std::ifstream(room) || kSlowRooms.count({set.number, level}) > 0) {
-                continue;
-            }
-            const levels::Generated made =
-                levels::generate(only_level_of_file(room).board, levels::GenerateRequest{});
-            EXPECT_EQ(levels::draw_level(made.level), levels::draw_level(set.boards[level - 1]))
-                << room;
-            ++generated;
-        }
+class ShippedLevelProof : public testing::TestWithParam<LevelOfSet> {};
+
+// Each level is proven optimal in pushes once, by the cheaper of its proofs: a level with a room
+// rooms/NN.txt beside it is what generate makes in that room, whose search of every position
+// proves its pushes; the others, and those whose room takes too long, are solved.
+TEST_P(ShippedLevelProof, TheStatedPushesAreTheFewest) {
+    const LevelOfSet which = GetParam();
+    const ShippedSet& set = shipped_sets()[which.set - 1];
+    const levels::Board& board = set.boards[which.level - 1];
+    const int pushes = readme_table(set.heading)[which.level - 1].pushes;
+    const std::string room = set.rooms + "/" + two_digits(which.level) + ".txt";
+    if (std::ifstream(room) && kSlowRooms.count({which.set, which.level}) == 0) {
+        levels::GenerateRequest request;
+        request.boxes = static_cast<int>(levels::cells_with(board, COD_CUTIE).size());
+        const levels::Generated made = levels::generate(only_level_of_file(room).board, request);
+        EXPECT_EQ(levels::draw_level(made.level), levels::draw_level(board)) << room;
+        EXPECT_EQ(made.pushes, pushes) << room;
+        return;
     }
-    EXPECT_GT(generated, 0);
+    const levels::SolveResult result = levels::solve(board, {});
+    EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved);
+    EXPECT_EQ(result.pushes, pushes);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelProof, testing::ValuesIn(every_shipped_level()),
+                         [](const testing::TestParamInfo<LevelOfSet>& info) {
+                             return "set_" + std::to_string(info.param.set) + "_level_" +
+                                    two_digits(info.param.level);
+                         });
 
 TEST(FirstSet, RisesToALongTenthInSmallRoomsWithFewTunnels) {
     const ShippedSet& set = shipped_sets()[0];
