@@ -63,10 +63,13 @@ target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--w
 target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
-# The level tool: its library instrumented once, shared by its four targets.
+# The level tool: its library's sources and definitions, instrumented once, shared by its four
+# targets.
 get_target_property(LEVELS_SOURCES levels_lib SOURCES)
 list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
 add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES})
+get_target_property(LEVELS_DEFINITIONS levels_lib COMPILE_DEFINITIONS)
+target_compile_definitions(fuzz_levels_lib PRIVATE ${LEVELS_DEFINITIONS})
 target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
     ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
