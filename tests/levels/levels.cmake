@@ -23,7 +23,7 @@ target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)
 # Failures at every call that puts the player's file in place, for a use that fails midway.
 target_link_options(levels_tests PRIVATE -Wl,--wrap=mkstemp -Wl,--wrap=fchmod -Wl,--wrap=write
     -Wl,--wrap=fsync -Wl,--wrap=close -Wl,--wrap=rename)
-# Each test a test of ctest's, so that the proofs of the shipped levels, a few seconds each, run
-# side by side.
-include(GoogleTest)
-gtest_discover_tests(levels_tests TEST_PREFIX levels. PROPERTIES LABELS unit)
+# One process, so that the proofs of the shipped levels, a few seconds each, take one core at a
+# time beside the window tests, whose waits a loaded machine can outlast.
+add_test(NAME levels COMMAND levels_tests)
+set_tests_properties(levels PROPERTIES LABELS unit)
