@@ -552,7 +552,8 @@ int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
 int run_use(const Invocation& call, std::ostream& out, std::ostream& err) {
     const long set = call.settings.set;
     if ((set > 0) == !call.operands.empty()) {
-        return usage_error(subcommand_named("use"), "needs exactly one collection, or --set", err);
+        const Subcommand* command = subcommand_named("use");
+        return usage_error(command, command->needs, err);
     }
     return use(set > 0 ? shipped_set(set) : call.operands[0], call.settings.from, out, err);
 }
