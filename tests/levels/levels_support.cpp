@@ -100,63 +100,61 @@ levels::SourceLevel only_level_of_file(const std::string& path) {
     return only_level_in(levels::read_collection_file(path));
 }
 
-int turns_to_another_box(const levels::Board& level, const std::string& moves) {
+namespace {
+
+// Follows a solution in the move notation from the level's first man cell and calls on_push with
+// the cell each push starts from and the way it goes.
+template <typename OnPush>
+void follow_pushes(const levels::Board& level, const std::string& moves, OnPush on_push) {
     int man = levels::cells_with(level, COD_OM).front();
-    int last = levels::kOffBoard;
-    int turns = 0;
     for (char move : moves) {
         for (const levels::Direction& direction : levels::kDirections) {
+            if (move == direction.push) {
+                on_push(man, direction);
+            }
             if (move == direction.walk || move == direction.push) {
                 man = levels::neighbour(man, direction);
             }
-            if (move == direction.push) {
-                turns += last != levels::kOffBoard && last != man ? 1 : 0;
-                last = levels::neighbour(man, direction);
-            }
         }
     }
+}
+
+}  // namespace
+
+int turns_to_another_box(const levels::Board& level, const std::string& moves) {
+    int last = levels::kOffBoard;
+    int turns = 0;
+    follow_pushes(level, moves, [&](int man, const levels::Direction& direction) {
+        const int box = levels::neighbour(man, direction);
+        turns += last != levels::kOffBoard && last != box ? 1 : 0;
+        last = levels::neighbour(box, direction);
+    });
     return turns;
 }
 
 int runs_of_pushes(const levels::Board& level, const std::string& moves) {
-    int man = levels::cells_with(level, COD_OM).front();
     int pushed_from = levels::kOffBoard;
     char last_push = ' ';
     int runs = 0;
-    for (char move : moves) {
-        for (const levels::Direction& direction : levels::kDirections) {
-            if (move == direction.push) {
-                runs += move == last_push && man == pushed_from ? 0 : 1;
-                last_push = move;
-                pushed_from = levels::neighbour(man, direction);
-            }
-            if (move == direction.walk || move == direction.push) {
-                man = levels::neighbour(man, direction);
-            }
-        }
-    }
+    follow_pushes(level, moves, [&](int man, const levels::Direction& direction) {
+        runs += direction.push == last_push && man == pushed_from ? 0 : 1;
+        last_push = direction.push;
+        pushed_from = levels::neighbour(man, direction);
+    });
     return runs;
 }
 
 int pushes_between_walls(const levels::Board& level, const std::string& moves) {
-    int man = levels::cells_with(level, COD_OM).front();
     int between = 0;
-    for (char move : moves) {
-        for (const levels::Direction& direction : levels::kDirections) {
-            if (move == direction.walk || move == direction.push) {
-                man = levels::neighbour(man, direction);
-            }
-            if (move == direction.push) {
-                const int box = levels::neighbour(man, direction);
-                const levels::Direction side{direction.dcol, direction.drow, ' ', ' '};
-                const levels::Direction other{-direction.dcol, -direction.drow, ' ', ' '};
-                between += levels::code_at(level, levels::neighbour(box, side)) == COD_ZID &&
-                                   levels::code_at(level, levels::neighbour(box, other)) == COD_ZID
-                               ? 1
-                               : 0;
-            }
-        }
-    }
+    follow_pushes(level, moves, [&](int man, const levels::Direction& direction) {
+        const int box = levels::neighbour(levels::neighbour(man, direction), direction);
+        const levels::Direction side{direction.dcol, direction.drow, ' ', ' '};
+        const levels::Direction other{-direction.dcol, -direction.drow, ' ', ' '};
+        between += levels::code_at(level, levels::neighbour(box, side)) == COD_ZID &&
+                           levels::code_at(level, levels::neighbour(box, other)) == COD_ZID
+                       ? 1
+                       : 0;
+    });
     return between;
 }
 
