@@ -1,7 +1,7 @@
 // Tests of the shipped sets of levels: each level passes check, each kept solution wins its level
 // with the figures that levels/README.md states, each optimum is proven by the generator in the
-// level's room or by the solver, the first set rises to a long tenth level with hard levels in
-// small rooms before it, and the second set rises to an end harder than the first's.
+// level's room or by the solver, the first set rises in pushes and ends on hard levels in small
+// rooms, and the second set rises to an end harder than the first's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +21,9 @@
 namespace levels_test {
 namespace {
 
-// What the hard levels of the first set must reach, on their kept solutions: levels 6 to 9 for
-// now, while the tenth keeps its long walk round the hall until a room of at most 70 cells gives
-// a start of 100 pushes; the tenth must still take the most pushes.
+// What the hard levels of the first set, levels 6 to 10, must reach on their kept solutions.
 constexpr int kFirstHard = 6;
-constexpr int kLastHard = 9;
+constexpr int kLastHard = 10;
 constexpr int kHardMostReachable = 70;    // cells the man may reach in a hard level
 constexpr int kHardMostTunnelShare = 15;  // pushes along a tunnel in every hundred
 struct Least {
@@ -34,8 +32,7 @@ struct Least {
     int box_lines;
     int box_changes;
 };
-constexpr Least kLeast[] = {{9, 70, 32, 20}};
-constexpr int kTenthPushes = 100;
+constexpr Least kLeast[] = {{9, 70, 32, 20}, {10, 100, 40, 25}};
 
 // The levels, as set and level, whose rooms take too long to generate in the tests; the solver
 // proves those levels.
@@ -291,14 +288,13 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelProof, testing::ValuesIn(every_
                                     two_digits(info.param.level);
                          });
 
-TEST(FirstSet, RisesToALongTenthAndItsHardLevelsKeepToSmallRoomsAndFewTunnels) {
+TEST(FirstSet, RisesInPushesAndItsHardLevelsKeepToSmallRoomsAndFewTunnels) {
     const ShippedSet& set = shipped_sets()[0];
     const std::vector<TableRow> table = readme_table(set.heading);
     ASSERT_EQ(table.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
     for (int level = 2; level <= NUMAR_NIVELURI; ++level) {
         EXPECT_GT(table[level - 1].pushes, table[level - 2].pushes) << "level " << level;
     }
-    EXPECT_GE(table[NUMAR_NIVELURI - 1].pushes, kTenthPushes);
     for (int level = kFirstHard; level <= kLastHard; ++level) {
         const TableRow& row = table[level - 1];
         for (int earlier = 1; earlier < level; ++earlier) {
