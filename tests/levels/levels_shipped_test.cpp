@@ -34,9 +34,9 @@ struct Least {
 };
 constexpr Least kLeast[] = {{9, 70, 32, 20}, {10, 100, 40, 25}};
 
-// The levels, as set and level, whose rooms take too long to generate in the tests; the solver
-// proves those levels.
-const std::set<std::pair<int, int>> kSlowRooms = {{1, 10}, {2, 9}};
+// The levels, as set and level, whose rooms take longer to generate than the levels take to
+// solve; the solver proves those levels.
+const std::set<std::pair<int, int>> kSlowRooms = {{1, 9}, {1, 10}, {2, 8}, {2, 9}};
 
 std::string two_digits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
@@ -262,7 +262,7 @@ class ShippedLevelProof : public testing::TestWithParam<LevelOfSet> {};
 
 // Each level is proven optimal in pushes once, by the cheaper of its proofs: a level with a room
 // rooms/NN.txt beside it is what generate makes in that room, whose search of every position
-// proves its pushes; the others, and those whose room takes too long, are solved.
+// proves its pushes; the others, and those quicker to solve, are solved.
 TEST_P(ShippedLevelProof, TheStatedPushesAreTheFewest) {
     const LevelOfSet which = GetParam();
     const ShippedSet& set = shipped_sets()[which.set - 1];
