@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -191,15 +192,18 @@ void Player::expect_screen_within(const std::string& name, double timeout_ms) {
             fail("the game ended while the " + name + " screen was expected");
         }
         server_->forget_damage();
-        const Frame shot = server_->capture(window_);
-        if (shot == screen_) {
+        const std::optional<Frame> shot = server_->try_capture(window_);
+        if (shot && *shot == screen_) {
             return;
         }
-        if (forbidden_.width > 0 && shot == forbidden_) {
-            fail("the final picture was shown where the " + name + " screen was expected", &shot);
+        if (shot && forbidden_.width > 0 && *shot == forbidden_) {
+            fail("the final picture was shown where the " + name + " screen was expected", &*shot);
         }
         if (xdriver::now_ms() > deadline) {
-            fail("the " + name + " screen did not appear", &shot);
+            if (!shot) {
+                fail("the window could not be read where the " + name + " screen was expected");
+            }
+            fail("the " + name + " screen did not appear", &*shot);
         }
         server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
     }

@@ -337,11 +337,19 @@ double Server::wait_quiet(double quiet_ms, double first_ms) {
 }
 
 Image Server::capture(WindowId window) {
+    std::optional<Image> image = try_capture(window);
+    if (!image) {
+        fail("XGetImage failed");
+    }
+    return *image;
+}
+
+std::optional<Image> Server::try_capture(WindowId window) {
     const auto [width, height] = size(window);
     XImage* shot = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (shot == nullptr) {
-        fail("XGetImage failed");
+        return std::nullopt;
     }
     Image image = filled(width, height, 0);
     const Channels channels(shot);

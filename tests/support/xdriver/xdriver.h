@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,6 +84,9 @@ class Server {
     double wait_quiet(double quiet_ms, double first_ms);
     // The window's content now.
     Image capture(WindowId window);
+    // The window's content now, or nothing when the server cannot read it at this moment, as
+    // while a window manager maps it back.
+    std::optional<Image> try_capture(WindowId window);
     // The window's width and height.
     std::pair<int, int> size(WindowId window);
     // The class part of the window's WM_CLASS, "" when it has none.
