@@ -27,3 +27,9 @@ target_link_options(levels_tests PRIVATE -Wl,--wrap=mkstemp -Wl,--wrap=fchmod -W
 # time beside the window tests, whose waits a loaded machine can outlast.
 add_test(NAME levels COMMAND levels_tests)
 set_tests_properties(levels PROPERTIES LABELS unit)
+# The proofs of the shipped levels are long searches of code that the small rooms' tests also run;
+# the plain build runs them, and under the sanitizers they would take most of a minute more.
+if(PELLIMAR_SANITIZE)
+    set_tests_properties(levels PROPERTIES
+        ENVIRONMENT "GTEST_FILTER=-EveryLevel/ShippedLevelProof.*")
+endif()
