@@ -21,9 +21,8 @@
 namespace levels_test {
 namespace {
 
-// What the hard levels of the first set, levels 6 to 10, must reach on their kept solutions.
-constexpr int kFirstHard = 6;
-constexpr int kLastHard = 10;
+// What the last levels of the first set must reach, on their kept solutions.
+constexpr int kFirstHard = 6;             // levels from this one on are the hard ones
 constexpr int kHardMostReachable = 70;    // cells the man may reach in a hard level
 constexpr int kHardMostTunnelShare = 15;  // pushes along a tunnel in every hundred
 struct Least {
@@ -295,7 +294,7 @@ TEST(FirstSet, RisesInPushesAndItsHardLevelsKeepToSmallRoomsAndFewTunnels) {
     for (int level = 2; level <= NUMAR_NIVELURI; ++level) {
         EXPECT_GT(table[level - 1].pushes, table[level - 2].pushes) << "level " << level;
     }
-    for (int level = kFirstHard; level <= kLastHard; ++level) {
+    for (int level = kFirstHard; level <= NUMAR_NIVELURI; ++level) {
         const TableRow& row = table[level - 1];
         for (int earlier = 1; earlier < level; ++earlier) {
             EXPECT_GT(row.box_lines, table[earlier - 1].box_lines)
