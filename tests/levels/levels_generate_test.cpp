@@ -1,7 +1,8 @@
 // Tests of levels generate and evolve: on small rooms no start is farther than the one they make
 // and its solution is push-optimal, the seed decides among equal starts and evolve's changes,
-// evolve's room scores no lower than the drawn one and stays within it, its options hold, their
-// limits end them as solve's do, and the faults of a room are reported.
+// evolve's room scores no lower than the drawn one and stays within it, its options hold, its
+// trials keep to a start's room and score no lower than it, their limits end them as solve's do,
+// and the faults of a room or a start are reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -429,6 +430,121 @@ TEST(EvolveLimits, EndAsSolvesDoOrWithTheBestRoomSoFar) {
     EXPECT_EQ(not_generates.err,
               "pellimar-levels generate: unknown option '--rounds'; see "
               "'pellimar-levels generate --help'\n");
+}
+
+// Starts for evolve's trials: small levels, symmetric in walls and targets.
+const char* const kStarts[] = {
+    "#######\n"
+    "#  .$ #\n"
+    "# ### #\n"
+    "#@    #\n"
+    "#######\n",
+    "######\n"
+    "#    #\n"
+    "# .. #\n"
+    "# $$ #\n"
+    "#  @ #\n"
+    "######\n",
+};
+
+// How many cells of a level hold a code.
+std::size_t count_of(const levels::Board& level, int code) {
+    return levels::cells_with(level, code).size();
+}
+
+// The trials keep the start's boxes and targets and its room's size, the symmetry of its walls
+// and targets when mirrored, and print a start the game's file holds with a push-optimal
+// solution, the same for the same seed.
+TEST(EvolveAnneal, PrintsASolvedStartOfTheSameKindWithinTheStartsRoom) {
+    for (const char* text : kStarts) {
+        const std::string path = scratch_file("start.txt", text);
+        const levels::Board start = board_of(text);
+        for (const bool mirror : {false, true}) {
+            std::vector<std::string> args{"evolve", "--anneal", "--rounds", "40", "--seed", "3"};
+            if (mirror) {
+                args.emplace_back("--mirror");
+            }
+            args.push_back(path);
+            const ToolRun run = run_tool(args);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run_tool(args).out, run.out) << "the same seed, the same level";
+            const PrintedLevel printed = printed_level(run.out);
+            const levels::Board& level = printed.level;
+            EXPECT_EQ(levels::level_faults(level).size(), 0u) << run.out;
+            EXPECT_EQ(run.out.find_first_of("*+"), std::string::npos) << run.out;
+            for (int code : {COD_CUTIE, COD_CENTRU, COD_OM}) {
+                EXPECT_EQ(count_of(level, code), count_of(start, code)) << run.out;
+            }
+            EXPECT_LE(levels::cells_inside(level, levels::neighbours_of_cells()).size(),
+                      levels::cells_inside(start, levels::neighbours_of_cells()).size());
+            const levels::ReplayResult replayed = levels::replay(level, printed.moves);
+            EXPECT_TRUE(replayed.won) << run.out;
+            EXPECT_EQ(fewest_pushes(level, kExhaustiveBound), replayed.pushes) << run.out;
+            if (mirror) {
+                EXPECT_TRUE(left_right_symmetric(room_of(level))) << run.out;
+            }
+        }
+    }
+}
+
+// The score decides where the trials go: the level met that scores highest is the answer, so
+// scoring pushes never prints fewer than the start takes and scoring their opposite never more,
+// and the two part.
+TEST(EvolveAnneal, TheScoreDecidesTheLevelKept) {
+    const levels::Board start = board_of(kStarts[1]);
+    const int start_pushes = fewest_pushes(start, kExhaustiveBound);
+    levels::EvolveRequest request;
+    request.rounds = 60;
+    request.generate.seed = 5;
+    int pushes[2] = {};
+    for (const double sign : {1.0, -1.0}) {
+        const levels::Evolved annealed = levels::anneal(
+            start, request,
+            [sign](const levels::Board& level, const std::string& moves) {
+                return sign * levels::replay(level, moves).pushes;
+            },
+            [](long, const levels::Generated&) {});
+        ASSERT_EQ(annealed.made.outcome, levels::SolveOutcome::kSolved);
+        EXPECT_EQ(annealed.rounds, request.rounds);
+        EXPECT_EQ(fewest_pushes(annealed.made.level, kExhaustiveBound), annealed.made.pushes);
+        pushes[sign < 0] = annealed.made.pushes;
+    }
+    EXPECT_GE(pushes[0], start_pushes);
+    EXPECT_LE(pushes[1], start_pushes);
+    EXPECT_GT(pushes[0], pushes[1]);
+}
+
+TEST(EvolveAnneal, RefusesAStartItCannotUse) {
+    struct Refused {
+        const char* start;
+        std::vector<std::string> options;
+        int status;
+        std::string err;
+    };
+    const Refused cases[] = {
+        {"#####\n#@*.#\n#####\n",
+         {},
+         1,
+         ": the start of the trials has a box or the man on a target, which the game's file "
+         "cannot hold\n"},
+        {"#######\n#@$$..#\n#######\n", {}, 2, "evolve: the start of the trials has no solution\n"},
+        {"#####\n#@$.#\n#####\n",
+         {"--temperature", "0"},
+         64,
+         "pellimar-levels evolve: --temperature needs a number above 0; see "
+         "'pellimar-levels evolve --help'\n"},
+    };
+    for (const Refused& c : cases) {
+        const std::string path = scratch_file("start.txt", c.start);
+        std::vector<std::string> args{"evolve", "--anneal"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(path);
+        const ToolRun run = run_tool(args);
+        EXPECT_EQ(run.status, c.status) << c.start;
+        EXPECT_EQ(run.out, "") << c.start;
+        EXPECT_TRUE(ends_with(run.err, c.err)) << run.err;
+    }
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ struct Settings {
     bool mirror = false;
     long min_pushes = 0;
     long max_tunnel = EvolveRequest{}.max_tunnel_percent;
+    bool anneal = false;
+    double temperature = EvolveRequest{}.temperature;
     long from = 1;
     long set = 0;
 };
@@ -129,6 +131,12 @@ const Option kOptions[] = {
          const bool read = parse_seed(text, percent) && percent <= 100;
          settings.max_tunnel = static_cast<long>(percent);
          return read;
+     }},
+    {"--anneal", nullptr, "",
+     [](const std::string&, Settings& settings) { return settings.anneal = true; }},
+    {"--temperature", "T", "a number above 0",
+     [](const std::string& text, Settings& settings) {
+         return parse_seconds(text, settings.temperature);
      }},
     {"--from", "N", "a level number from 1",
      [](const std::string& text, Settings& settings) { return parse_count(text, settings.from); }},
@@ -527,15 +535,39 @@ EvolveProgress progress_on(std::ostream& err, long rounds) {
     };
 }
 
+// The start of evolve's trials named on the command line, or the errors that keep it from being
+// used: a level that solve takes, with no box and not the man on a target, as the game's file
+// holds a start.
+SourceLevel start_input(const Invocation& call) {
+    const NamedLevel named = named_level(call.operands);
+    SourceLevel start = named.level;
+    if (start.errors.empty()) {
+        start.errors = unsolvable_faults(named, census_of(start.board));
+    }
+    const auto& below = start.board.target_below;
+    if (start.errors.empty() && std::any_of(below.begin(), below.end(), [](const auto& row) {
+            return std::find(row.begin(), row.end(), true) != row.end();
+        })) {
+        start.errors.push_back(call.operands[0] +
+                               ": the start of the trials has a box or the man on a target, "
+                               "which the game's file cannot hold");
+    }
+    return start;
+}
+
 int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
-    const SourceLevel room = room_input(call);
+    const Settings& settings = call.settings;
+    const SourceLevel room = settings.anneal ? start_input(call) : room_input(call);
     if (print_listed(room.errors, room.unlisted, call.operands[0], err)) {
         return 1;
     }
-    const Settings& settings = call.settings;
-    const EvolveRequest request{settings.request, settings.rounds, settings.mirror,
+    const EvolveRequest request{settings.request,
+                                settings.rounds,
+                                settings.mirror,
                                 static_cast<int>(settings.min_pushes),
-                                static_cast<int>(settings.max_tunnel)};
+                                static_cast<int>(settings.max_tunnel),
+                                settings.anneal,
+                                settings.temperature};
     const Evolved evolved = evolve(room.board, request, progress_on(err, settings.rounds));
     if (on_terminal(err) && evolved.rounds > 0) {
         err << "\n";
@@ -545,6 +577,10 @@ int run_evolve(const Invocation& call, std::ostream& out, std::ostream& err) {
         err << "evolve: the time limit (--max-seconds " << settings.request.limits.max_seconds
             << ") ended it after " << evolved.rounds << " of " << settings.rounds
             << " rounds, with the best room so far\n";
+    }
+    if (settings.anneal && evolved.made.outcome == SolveOutcome::kNoSolution) {
+        err << "evolve: the start of the trials has no solution\n";
+        return kExitNoSolution;
     }
     return report_made("evolve", evolved.made, settings.request.limits, out, err);
 }
@@ -648,7 +684,16 @@ std::string evolve_help() {
            "prints for the best room, and its progress on a terminal's standard\n"
            "error. Rooms of 30 to 50 cells with 3 to 5 boxes take up to a tenth\n"
            "of a second a round, 60 cells with 6 boxes a few seconds: a useful\n"
-           "run takes from a second to half an hour.\n";
+           "run takes from a second to half an hour.\n"
+           "With --anneal ROOM is a start (boxes and man placed, none on a\n"
+           "target) and each round is a trial judged by solve: one or two changes\n"
+           "to the level last kept (a box or the man moved, a target moved, a\n"
+           "cell beside the floor made floor or a floor cell made wall, each\n"
+           "mirrored with --mirror), kept when it scores no lower, or else with\n"
+           "the chance e^(loss/t), t falling from T (default " +
+           seconds_text(EvolveRequest{}.temperature) +
+           ") to 0 over\n"
+           "the rounds; it prints the best level met and its solution.\n";
 }
 
 std::string use_help() {
@@ -705,8 +750,8 @@ const std::vector<Subcommand>& subcommands() {
          generate_help,
          run_generate},
         {"evolve",
-         {"--boxes", "--seed", "--rounds", "--mirror", "--min-pushes", "--max-tunnel",
-          "--max-states", "--max-seconds", "--max-memory"},
+         {"--boxes", "--seed", "--rounds", "--mirror", "--min-pushes", "--max-tunnel", "--anneal",
+          "--temperature", "--max-states", "--max-seconds", "--max-memory"},
          "ROOM [LEVEL]",
          1,
          2,

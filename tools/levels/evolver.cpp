@@ -1,9 +1,12 @@
 // Hill climbing over rooms: each round changes one or two cells of the best room and proves the
-// candidate's farthest start with the generator's backward search.
+// candidate's farthest start with the generator's backward search; and the trials of annealing,
+// which change a level's start and room and judge each by the solver.
 #include "evolver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -119,17 +122,118 @@ bool fits(const Board& room, const Board& drawn, std::size_t most_cells, int box
            room_fault(room, boxes).empty();
 }
 
-// True when no more than the percent of the level's solution's pushes go along tunnels.
-bool keeps_within_tunnels(const Generated& made, int percent) {
+// True when no more than the percent of a solution's pushes go along tunnels.
+bool keeps_within_tunnels(const Board& level, const std::string& moves, int percent) {
     if (percent >= 100) {
         return true;
     }
-    const std::vector<Push> pushes = replay(made.level, made.moves).box_pushes;
-    return tunnel_pushes(made.level, pushes) * 100 <= percent * static_cast<int>(pushes.size());
+    const std::vector<Push> pushes = replay(level, moves).box_pushes;
+    return tunnel_pushes(level, pushes) * 100 <= percent * static_cast<int>(pushes.size());
 }
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The score of the trials that found the first set's tenth room: the pushes, a box change
+// counting a quarter of a push.
+double idea_score(const Board& level, const std::string& moves) {
+    const std::vector<Push> pushes = replay(level, moves).box_pushes;
+    return static_cast<double>(pushes.size()) + box_changes(pushes) / 4.0;
+}
+
+// The kinds of change a trial makes to a level.
+enum class Trial { kBoxMoved, kManMoved, kTargetMoved, kCellChanged, kCount };
+
+// Makes one change of a kind drawn at random, mirrored across the middle column when mirror is
+// above 0; the trial is looked at afterwards, so a change may spoil it.
+void change_once(Board& level, std::mt19937_64& random, int mirror) {
+    const std::vector<int> inside = cells_inside(level, neighbours_of_cells());
+    const std::vector<int> floor = inside_with(level, inside, COD_PODEA);
+    if (floor.empty()) {
+        return;
+    }
+    const int to = pick(floor, random);
+    switch (static_cast<Trial>(random() % static_cast<int>(Trial::kCount))) {
+        case Trial::kBoxMoved: {
+            const std::vector<int> boxes = inside_with(level, inside, COD_CUTIE);
+            set_code(level, pick(boxes, random), COD_PODEA);
+            set_code(level, to, COD_CUTIE);
+            break;
+        }
+        case Trial::kManMoved:
+            set_code(level, cells_with(level, COD_OM).front(), COD_PODEA);
+            set_code(level, to, COD_OM);
+            break;
+        case Trial::kTargetMoved:
+            set_mirrored(level, pick(inside_with(level, inside, COD_CENTRU), random), COD_PODEA,
+                         mirror);
+            set_mirrored(level, to, COD_CENTRU, mirror);
+            break;
+        default: {
+            std::vector<int> cells = walls_beside(level, inside);
+            cells.insert(cells.end(), floor.begin(), floor.end());
+            const int cell = pick(cells, random);
+            set_mirrored(level, cell, code_at(level, cell) == COD_ZID ? COD_PODEA : COD_ZID,
+                         mirror);
+            break;
+        }
+    }
+}
+
+// How many cells hold each code.
+std::array<std::size_t, kLastCode + 1> code_counts(const Board& level) {
+    std::array<std::size_t, kLastCode + 1> counts{};
+    for (int code = 0; code <= kLastCode; ++code) {
+        counts[code] = cells_with(level, code).size();
+    }
+    return counts;
+}
+
+// True when a trial is a level to solve: enclosed, in one piece, no larger than the start, with
+// as many boxes, men and targets as it, every one of them inside the walls.
+bool trial_fits(const Board& trial, const Board& start, std::size_t most_cells) {
+    const std::vector<int> inside = cells_inside(trial, neighbours_of_cells());
+    if (inside.empty() || inside.size() > most_cells || !in_one_piece(trial, inside) ||
+        code_counts(trial) != code_counts(start)) {
+        return false;
+    }
+    for (int code : {COD_CUTIE, COD_OM, COD_CENTRU}) {
+        for (int cell : cells_with(trial, code)) {
+            if (!std::binary_search(inside.begin(), inside.end(), cell)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The level with its push-optimal solution and its figures, as generate reports one.
+Generated solved_level(const Board& level, const SolveResult& solved) {
+    Generated made;
+    made.outcome = solved.outcome;
+    made.states = solved.states;
+    if (solved.outcome == SolveOutcome::kSolved) {
+        const std::vector<Push> pushes = replay(level, solved.moves).box_pushes;
+        made.level = level;
+        made.moves = solved.moves;
+        made.pushes = solved.pushes;
+        made.box_lines = box_lines(pushes);
+        made.box_changes = box_changes(pushes);
+    }
+    return made;
+}
+
+// A number from 0 up to 1 drawn from the seed's sequence, the same on every machine.
+double chance(std::mt19937_64& random) {
+    return static_cast<double>(random() >> 11) * 0x1.0p-53;
+}
+
+// True when a trial scoring the loss below the level last kept is kept anyway in the round.
+bool keeps_worse(double loss, long round, const EvolveRequest& request, std::mt19937_64& random) {
+    const double temperature =
+        request.temperature * (1.0 - static_cast<double>(round - 1) / request.rounds);
+    return temperature > 0 && chance(random) < std::exp(-loss / temperature);
 }
 
 }  // namespace
@@ -148,11 +252,14 @@ bool operator<(const EvolveScore& a, const EvolveScore& b) {
 }
 
 EvolveScore score_of(const Generated& made, const EvolveRequest& request) {
-    return {keeps_within_tunnels(made, request.max_tunnel_percent),
+    return {keeps_within_tunnels(made.level, made.moves, request.max_tunnel_percent),
             made.pushes >= request.min_pushes, made.box_lines, made.box_changes, made.pushes};
 }
 
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress) {
+    if (request.anneal) {
+        return anneal(room, request, idea_score, progress);
+    }
     const auto start = std::chrono::steady_clock::now();
     Evolved evolved;
     evolved.made = generate(room, request.generate);
@@ -182,6 +289,56 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
                 !(score_of(made, request) < score_of(evolved.made, request))) {
                 best = candidate;
                 evolved.made = made;
+            }
+        }
+        evolved.rounds = round;
+        progress(round, evolved.made);
+    }
+    return evolved;
+}
+
+Evolved anneal(const Board& start, const EvolveRequest& request, const TrialScore& score,
+               const EvolveProgress& progress) {
+    const auto began = std::chrono::steady_clock::now();
+    SolveLimits limits = request.generate.limits;
+    Evolved evolved;
+    evolved.made = solved_level(start, solve(start, limits));
+    if (evolved.made.outcome != SolveOutcome::kSolved) {
+        return evolved;
+    }
+    const std::size_t most_cells = cells_inside(start, neighbours_of_cells()).size();
+    const int mirror = request.mirror ? mirror_sum(start) : 0;
+    std::mt19937_64 random(request.generate.seed);
+    Board kept = start;
+    double kept_score = score(start, evolved.made.moves);
+    double best_score = kept_score;
+    for (long round = 1; round <= request.rounds; ++round) {
+        limits.max_seconds = request.generate.limits.max_seconds - seconds_since(began);
+        if (limits.max_seconds <= 0) {
+            evolved.ended = SolveOutcome::kTimeLimit;
+            return evolved;
+        }
+        Board trial = kept;
+        for (int changes = 1 + static_cast<int>(random() % 2); changes > 0; --changes) {
+            change_once(trial, random, mirror);
+        }
+        const SolveResult solved =
+            trial_fits(trial, start, most_cells) ? solve(trial, limits) : SolveResult{};
+        if (solved.outcome == SolveOutcome::kTimeLimit) {
+            evolved.ended = SolveOutcome::kTimeLimit;
+            return evolved;
+        }
+        if (solved.outcome == SolveOutcome::kSolved &&
+            keeps_within_tunnels(trial, solved.moves, request.max_tunnel_percent)) {
+            const double trial_score = score(trial, solved.moves);
+            if (trial_score >= kept_score ||
+                keeps_worse(kept_score - trial_score, round, request, random)) {
+                kept = trial;
+                kept_score = trial_score;
+            }
+            if (trial_score > best_score) {
+                best_score = trial_score;
+                evolved.made = solved_level(trial, solved);
             }
         }
         evolved.rounds = round;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "board.h"
 #include "generator.h"
@@ -20,6 +21,8 @@ struct EvolveRequest {
     bool mirror = false;
     int min_pushes = 0;
     int max_tunnel_percent = 100;
+    bool anneal = false;
+    double temperature = 2.0;
 };
 
 // How good a room is: the box lines, box changes and pushes of its farthest start's solution,
@@ -57,5 +60,21 @@ using EvolveProgress = std::function<void(long round, const Generated& best)>;
 // search finishes; it replaces the best
 // when it scores as high or higher. The seed decides the changes and generate's choices alike.
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress);
+
+// How good a trial's level is, from the level and its push-optimal solution: higher is better.
+using TrialScore = std::function<double(const Board& level, const std::string& moves)>;
+
+// Trials from a start (a level with its boxes and man, none of them on a target): each round
+// makes one or two changes to the level last kept, each a box or the man moved onto another free
+// cell, a target (with its mirror image when mirrored) moved onto empty floor, or a cell (and its
+// mirror image) beside the floor made floor or an empty floor cell made wall. A trial counts when
+// the room stays enclosed, in one piece and no larger than the start's, and the solver proves it
+// within the limits (its states and memory, the run's time left) with at most the share of
+// tunnel pushes. It is kept when it scores no lower than the level last kept, or else with the
+// chance e^(loss / t), t falling from the temperature at the first round to 0 after the last,
+// so that worse trials are kept less often as the run goes on; the best level met is the answer.
+// The seed decides the changes and the chances, so the same seed and rounds give the same level.
+Evolved anneal(const Board& start, const EvolveRequest& request, const TrialScore& score,
+               const EvolveProgress& progress);
 
 }  // namespace levels
