@@ -145,8 +145,18 @@ double idea_score(const Board& level, const std::string& moves) {
 // The kinds of change a trial makes to a level.
 enum class Trial { kBoxMoved, kManMoved, kTargetMoved, kCellChanged, kCount };
 
+// Moves what stands on one of the cells, when there is one, onto an empty floor cell.
+void move_one(Board& level, const std::vector<int>& from, int to, int code,
+              std::mt19937_64& random) {
+    if (!from.empty()) {
+        set_code(level, pick(from, random), COD_PODEA);
+        set_code(level, to, code);
+    }
+}
+
 // Makes one change of a kind drawn at random, mirrored across the middle column when mirror is
-// above 0; the trial is looked at afterwards, so a change may spoil it.
+// above 0; the trial is looked at afterwards, so a change may spoil it (a mirrored cell may fall
+// on a box, the man or a target).
 void change_once(Board& level, std::mt19937_64& random, int mirror) {
     const std::vector<int> inside = cells_inside(level, neighbours_of_cells());
     const std::vector<int> floor = inside_with(level, inside, COD_PODEA);
@@ -155,21 +165,20 @@ void change_once(Board& level, std::mt19937_64& random, int mirror) {
     }
     const int to = pick(floor, random);
     switch (static_cast<Trial>(random() % static_cast<int>(Trial::kCount))) {
-        case Trial::kBoxMoved: {
-            const std::vector<int> boxes = inside_with(level, inside, COD_CUTIE);
-            set_code(level, pick(boxes, random), COD_PODEA);
-            set_code(level, to, COD_CUTIE);
+        case Trial::kBoxMoved:
+            move_one(level, inside_with(level, inside, COD_CUTIE), to, COD_CUTIE, random);
+            break;
+        case Trial::kManMoved:
+            move_one(level, inside_with(level, inside, COD_OM), to, COD_OM, random);
+            break;
+        case Trial::kTargetMoved: {
+            const std::vector<int> targets = inside_with(level, inside, COD_CENTRU);
+            if (!targets.empty()) {
+                set_mirrored(level, pick(targets, random), COD_PODEA, mirror);
+                set_mirrored(level, to, COD_CENTRU, mirror);
+            }
             break;
         }
-        case Trial::kManMoved:
-            set_code(level, cells_with(level, COD_OM).front(), COD_PODEA);
-            set_code(level, to, COD_OM);
-            break;
-        case Trial::kTargetMoved:
-            set_mirrored(level, pick(inside_with(level, inside, COD_CENTRU), random), COD_PODEA,
-                         mirror);
-            set_mirrored(level, to, COD_CENTRU, mirror);
-            break;
         default: {
             std::vector<int> cells = walls_beside(level, inside);
             cells.insert(cells.end(), floor.begin(), floor.end());
@@ -319,11 +328,12 @@ Evolved anneal(const Board& start, const EvolveRequest& request, const TrialScor
             return evolved;
         }
         Board trial = kept;
-        for (int changes = 1 + static_cast<int>(random() % 2); changes > 0; --changes) {
+        bool whole = true;
+        for (int changes = 1 + static_cast<int>(random() % 2); changes > 0 && whole; --changes) {
             change_once(trial, random, mirror);
+            whole = trial_fits(trial, start, most_cells);
         }
-        const SolveResult solved =
-            trial_fits(trial, start, most_cells) ? solve(trial, limits) : SolveResult{};
+        const SolveResult solved = whole ? solve(trial, limits) : SolveResult{};
         if (solved.outcome == SolveOutcome::kTimeLimit) {
             evolved.ended = SolveOutcome::kTimeLimit;
             return evolved;
