@@ -9,6 +9,7 @@ add_executable(levels_tests
     ${CMAKE_CURRENT_LIST_DIR}/levels_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_solve_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_replay_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/levels_ideas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_shipped_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/levels_generate_test.cpp

@@ -7,7 +7,9 @@
 #include <random>
 #include <sstream>
 
+#include "analysis.h"
 #include "exhaustive.h"
+#include "figures.h"
 #include "levels_support.h"
 #include "replay.h"
 #include "solver.h"
@@ -384,6 +386,53 @@ TEST(SolveCutOffs, NeverCutASolvableRandomRoom) {
         }
     }
     EXPECT_GT(compared, 250) << "most rooms are small enough to search exhaustively";
+}
+
+// The search for the fewest box changes against the exhaustive search's count, on random rooms:
+// the same changes, a solution that makes them in the fewest pushes, and more changes in the
+// solver's first solution now and then, which that search is there to mend.
+TEST(SolveFewestChanges, AgreesWithAnExhaustiveSearchOnRandomRooms) {
+    std::mt19937 random(29);
+    int compared = 0;
+    int mended = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const std::string source = random_level(random);
+        const levels::Board board = board_of(source.c_str());
+        const int fewest = fewest_changes(board, kExhaustiveBound);
+        const levels::SolveResult first = levels::solve(board, levels::SolveLimits{});
+        if (fewest < 0 || first.outcome != levels::SolveOutcome::kSolved) {
+            continue;
+        }
+        ++compared;
+        const levels::SolveResult least = levels::solve_fewest_changes(
+            levels::census_of(board), first.pushes, levels::SolveLimits{}, true);
+        ASSERT_EQ(least.outcome, levels::SolveOutcome::kSolved) << source;
+        EXPECT_EQ(least.changes, fewest) << source;
+        const levels::ReplayResult replayed = levels::replay(board, least.moves);
+        EXPECT_TRUE(replayed.won) << source;
+        EXPECT_EQ(replayed.pushes, first.pushes) << source;
+        EXPECT_EQ(levels::box_changes(replayed.box_pushes), fewest) << source;
+        const int first_changes =
+            levels::box_changes(levels::replay(board, first.moves).box_pushes);
+        mended += first_changes > fewest ? 1 : 0;
+    }
+    EXPECT_GT(compared, 150) << "the solvable rooms are small enough to search exhaustively";
+    EXPECT_GT(mended, 0) << "the solver's first solution is not always the one with the fewest";
+}
+
+// Stopped by a limit, the search names a bound below the fewest changes, not above them.
+TEST(SolveFewestChanges, GivesABoundBelowTheFewestWhenItGivesUp) {
+    const levels::Board board = board_of(kSolveCases[3].source);
+    const int fewest = fewest_changes(board, kExhaustiveBound);
+    ASSERT_GT(fewest, 0);
+    for (long states : {1L, 5L, 20L}) {
+        levels::SolveLimits limits;
+        limits.max_states = states;
+        const levels::SolveResult bound = levels::solve_fewest_changes(
+            levels::census_of(board), kSolveCases[3].pushes, limits, true);
+        EXPECT_EQ(bound.outcome, levels::SolveOutcome::kStateLimit) << states;
+        EXPECT_LE(bound.changes, fewest) << states;
+    }
 }
 
 }  // namespace

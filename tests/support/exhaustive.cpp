@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -94,11 +95,8 @@ bool won(const Level& level, const Position& p) {
     return std::all_of(p.begin() + 1, p.end(), [&](std::int16_t box) { return level.target[box]; });
 }
 
-}  // namespace
-
-int fewest_pushes(const levels::Board& board, std::size_t max_positions) {
-    const Level level = level_of(board);
-    Scratch s;
+// The starting position: the boxes, and the man's area from the last man cell.
+Position start_of(const Level& level, const levels::Board& board, Scratch& s) {
     Position start{0};
     int man = 0;
     for (int cell = 0; cell < kCells; cell++) {
@@ -111,6 +109,34 @@ int fewest_pushes(const levels::Board& board, std::size_t max_positions) {
     place(s, start, true);
     start[0] = static_cast<std::int16_t>(flood(level, s, man));
     place(s, start, false);
+    return start;
+}
+
+// Calls push(k, ahead) for every push of box k onto the cell ahead that the man can make from
+// the position.
+template <typename Push>
+void for_each_push(const Level& level, Scratch& s, const Position& p, Push push) {
+    place(s, p, true);
+    flood(level, s, p[0]);
+    const std::array<bool, kCells> area = s.reached;
+    for (std::size_t k = 1; k < p.size(); k++) {
+        for (std::size_t d = 0; d < STEPS.size(); d++) {
+            const int ahead = level.next[p[k]][d];
+            const int behind = level.next[p[k]][d ^ 1];
+            if (behind != OFF_BOARD && area[behind] && free_cell(level, s, ahead)) {
+                push(k, ahead);
+            }
+        }
+    }
+    place(s, p, false);
+}
+
+}  // namespace
+
+int fewest_pushes(const levels::Board& board, std::size_t max_positions) {
+    const Level level = level_of(board);
+    Scratch s;
+    const Position start = start_of(level, board, s);
     std::set<Position> seen{start};
     std::vector<Position> layer{start};
     for (int pushes = 0; !layer.empty(); pushes++) {
@@ -119,26 +145,59 @@ int fewest_pushes(const levels::Board& board, std::size_t max_positions) {
             if (won(level, p)) {
                 return pushes;
             }
-            place(s, p, true);
-            flood(level, s, p[0]);
-            const std::array<bool, kCells> area = s.reached;
-            for (std::size_t k = 1; k < p.size(); k++) {
-                for (std::size_t d = 0; d < STEPS.size(); d++) {
-                    const int ahead = level.next[p[k]][d];
-                    const int behind = level.next[p[k]][d ^ 1];
-                    if (behind == OFF_BOARD || !area[behind] || !free_cell(level, s, ahead)) {
-                        continue;
-                    }
-                    Position q = pushed(level, s, p, k, ahead);
-                    if (seen.insert(q).second) {
-                        next_layer.push_back(std::move(q));
-                    }
+            for_each_push(level, s, p, [&](std::size_t k, int ahead) {
+                Position q = pushed(level, s, p, k, ahead);
+                if (seen.insert(q).second) {
+                    next_layer.push_back(std::move(q));
                 }
-            }
-            place(s, p, false);
+            });
             if (seen.size() > max_positions) {
                 return PUSHES_UNKNOWN;
             }
+        }
+        layer.swap(next_layer);
+    }
+    return NO_PUSHES_WIN;
+}
+
+int fewest_changes(const levels::Board& board, std::size_t max_positions) {
+    const Level level = level_of(board);
+    Scratch s;
+    const Position start = start_of(level, board, s);
+    // A layer: each position met first in it, with the cell of the last box pushed (OFF_BOARD
+    // before the first push), and the fewest changes of a way there.
+    using Layer = std::map<std::pair<Position, int>, int>;
+    Layer layer{{{start, OFF_BOARD}, 0}};
+    std::set<Position> seen{start};
+    while (!layer.empty()) {
+        int fewest = NO_PUSHES_WIN;
+        Layer next_layer;
+        for (const auto& [state, changes] : layer) {
+            const Position& p = state.first;
+            if (won(level, p)) {
+                fewest = fewest == NO_PUSHES_WIN ? changes : std::min(fewest, changes);
+            }
+            for_each_push(level, s, p, [&](std::size_t k, int ahead) {
+                Position q = pushed(level, s, p, k, ahead);
+                if (seen.count(q) != 0) {
+                    return;
+                }
+                const int more = state.second != OFF_BOARD && state.second != p[k] ? 1 : 0;
+                const auto key = std::make_pair(std::move(q), ahead);
+                const auto found = next_layer.find(key);
+                if (found == next_layer.end() || found->second > changes + more) {
+                    next_layer[key] = changes + more;
+                }
+            });
+        }
+        if (fewest != NO_PUSHES_WIN) {
+            return fewest;
+        }
+        for (const auto& entry : next_layer) {
+            seen.insert(entry.first.first);
+        }
+        if (seen.size() > max_positions) {
+            return PUSHES_UNKNOWN;
         }
         layer.swap(next_layer);
     }

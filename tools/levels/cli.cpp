@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "game_file.h"
 #include "generator.h"
+#include "ideas.h"
 #include "solver.h"
 #include "source.h"
 #include "use.h"
@@ -444,11 +445,21 @@ int report_gave_up(const std::string& command, SolveOutcome outcome, long states
     return kExitGaveUp;
 }
 
+// Prints a push-optimal solution of the level, one with the fewest box changes when the search
+// for them proves them within the limits, its figures and the figures of its ideas.
+void print_solution(const Board& level, const std::string& moves, const SolveLimits& limits,
+                    std::ostream& out) {
+    const Ideas ideas = ideas_of(level, moves, limits);
+    out << ideas.moves << "\n"
+        << figures_line(level, ideas.moves) << "\n"
+        << ideas_line(ideas) << "\n";
+}
+
 int report_outcome(const Board& level, const SolveResult& result, const SolveLimits& limits,
                    std::ostream& out, std::ostream& err) {
     switch (result.outcome) {
         case SolveOutcome::kSolved:
-            out << result.moves << "\n" << figures_line(level, result.moves) << "\n";
+            print_solution(level, result.moves, limits, out);
             return 0;
         case SolveOutcome::kNoSolution:
             out << "no solution\n";
@@ -503,9 +514,8 @@ int report_made(const std::string& command, const Generated& made, const SolveLi
     if (made.outcome != SolveOutcome::kSolved) {
         return report_gave_up(command, made.outcome, made.states, limits, err);
     }
-    out << draw_level(made.level) << "\n"
-        << made.moves << "\n"
-        << figures_line(made.level, made.moves) << "\n";
+    out << draw_level(made.level) << "\n";
+    print_solution(made.level, made.moves, limits, out);
     return 0;
 }
 

@@ -77,7 +77,10 @@ PositionTable make_table(int box_count, std::size_t room) {
 
 std::uint64_t hash_of(const PositionTable& table, const std::uint16_t* boxes, int area) {
     const Keys& drawn = keys();
-    std::uint64_t hash = drawn.man[area];
+    // An area past the board's cells carries another fact of the position in its multiple of the
+    // cells (the search for box changes keeps its last box there), mixed in by the key's step.
+    std::uint64_t hash =
+        drawn.man[area % kCells] ^ (static_cast<std::uint64_t>(area / kCells) * kHashSeed);
     for (int i = 0; i < table.box_count; ++i) {
         hash ^= drawn.box[boxes[i]];
     }

@@ -12,7 +12,8 @@ namespace levels {
 struct PositionTable {
     int box_count = 0;
     std::vector<std::uint16_t> boxes;   // box_count cells per position, in increasing order
-    std::vector<std::uint16_t> areas;   // per position: the lowest cell the man can reach
+    std::vector<std::uint16_t> areas;   // per position: the lowest cell the man can reach, and
+                                        // a fact of the search's own in its multiple of the cells
     std::vector<std::uint64_t> hashes;  // per position
     std::vector<std::int32_t> slots;    // position numbers, kNoPosition for an empty slot
 };

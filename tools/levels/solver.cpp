@@ -36,7 +36,8 @@ struct Puzzle {
 };
 
 // A position reached by the search (numbered as in the position table) and the push that
-// reached it, with the pushes, box lines and moves of the way there.
+// reached it, with the pushes, box lines (box changes, in a search for those) and moves of the
+// way there.
 struct Node {
     std::int32_t parent;
     std::uint32_t moves;
@@ -58,11 +59,16 @@ struct Entry {
 };
 
 // Lowest estimate first; among equals the deeper one, then the one with fewer box lines, then
-// the one with fewer moves.
+// the one with fewer moves. A search for the fewest box changes takes the fewer changes before the
+// deeper one, so that a position is closed only once no way with fewer changes can reach it.
 struct LaterEntry {
+    bool by_changes = false;
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.estimate != b.estimate) {
             return a.estimate > b.estimate;
+        }
+        if (by_changes && a.lines != b.lines) {
+            return a.lines > b.lines;
         }
         if (a.pushes != b.pushes) {
             return a.pushes < b.pushes;
@@ -121,6 +127,11 @@ struct Search {
     AreaWalk area_walk;   // the man's area after a candidate push
     Candidate candidate;  // the push being offered, its room kept between them
     Matching matching;
+    // A search for the fewest box changes among the solutions of `optimum` pushes: a position
+    // is also the last box pushed, and none beyond the optimum is kept.
+    bool by_changes = false;
+    int optimum = 0;
+    int expanding = 0;  // the box lines (or changes) of the way to the position being expanded
     SolveOutcome stopped = SolveOutcome::kNoSolution;  // the limit that stopped the search
     std::size_t peak_bytes = 0;                        // the most the four tables have held
 };
@@ -289,11 +300,11 @@ void open_node(Search& search, int node) {
     const Node& stored = search.nodes[node];
     search.open.push_back({static_cast<std::uint32_t>(stored.pushes + stored.heuristic),
                            stored.pushes, stored.lines, stored.moves, node});
-    std::push_heap(search.open.begin(), search.open.end(), LaterEntry());
+    std::push_heap(search.open.begin(), search.open.end(), LaterEntry{search.by_changes});
 }
 
 Entry take_open(Search& search) {
-    std::pop_heap(search.open.begin(), search.open.end(), LaterEntry());
+    std::pop_heap(search.open.begin(), search.open.end(), LaterEntry{search.by_changes});
     const Entry entry = search.open.back();
     search.open.pop_back();
     return entry;
@@ -339,7 +350,8 @@ bool offer(Search& search, Candidate& candidate, const SolveLimits& limits) {
         return true;
     }
     const int heuristic = matching_cost(search.puzzle, candidate.boxes, search.matching);
-    if (heuristic >= kInfinite) {
+    if (heuristic >= kInfinite ||
+        (search.by_changes && candidate.node.pushes + heuristic > search.optimum)) {
         return true;
     }
     if (static_cast<long>(search.nodes.size()) >= limits.max_states) {
@@ -410,13 +422,29 @@ int area_after_push(Search& search, int box, int ahead) {
 }
 
 // True when pushing the box at `box` one step carries on the line of the push that reached a
-// node: the same box, pushed the same way.
-bool carries_on(const Node& node, int box, const Direction& step) {
+// node: the same box, pushed the same way; in a search for box changes, the same box, and the
+// first push of all changes no box.
+bool carries_on(const Search& search, const Node& node, int box, const Direction& step) {
     if (node.parent == kNoParent) {
-        return false;
+        return search.by_changes;
     }
-    const Direction& before = kDirections[node.direction];
-    return continues_line({node.man, neighbour(node.man, before)}, {box, neighbour(box, step)});
+    const Push before{node.man, neighbour(node.man, kDirections[node.direction])};
+    return search.by_changes ? before.to == box
+                             : continues_line(before, {box, neighbour(box, step)});
+}
+
+// The most boxes whose last pushed one a position of the search for box changes can name: its
+// place among the sorted boxes, from 1, times the cells, with the area, fits the table's 16 bits.
+constexpr int kMostNamedBoxes = 0xFFFF / kCells - 1;
+
+// The name of a position's area in the table: in a search for box changes the last box pushed,
+// by its place among the sorted boxes (0 for none), goes with the man's area.
+int area_key(const Search& search, int area, const std::vector<std::uint16_t>& boxes, int last) {
+    if (!search.by_changes || last == kOffBoard) {
+        return area;
+    }
+    const auto place = std::lower_bound(boxes.begin(), boxes.end(), last) - boxes.begin();
+    return area + kCells * static_cast<int>(place + 1);
 }
 
 // The position after pushing box number index one cell in a direction, if the push is possible
@@ -439,16 +467,17 @@ bool push_candidate(Search& search, int parent, int index, int direction, Candid
         out.boxes[index] = static_cast<std::uint16_t>(ahead);
         std::sort(out.boxes.begin(), out.boxes.end());
         const Node& from = search.nodes[parent];
-        out.area = area_after_push(search, box, ahead);
+        out.area = area_key(search, area_after_push(search, box, ahead), out.boxes, ahead);
         out.hash = hash_of(search.table, out.boxes.data(), out.area);
-        out.node = {parent,
-                    static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
-                    static_cast<std::uint16_t>(box),
-                    static_cast<std::uint16_t>(from.pushes + 1),
-                    static_cast<std::uint16_t>(from.lines + (carries_on(from, box, step) ? 0 : 1)),
-                    0,
-                    static_cast<std::uint8_t>(direction),
-                    false};
+        out.node = {
+            parent,
+            static_cast<std::uint32_t>(from.moves + search.walk.distance[behind] + 1),
+            static_cast<std::uint16_t>(box),
+            static_cast<std::uint16_t>(from.pushes + 1),
+            static_cast<std::uint16_t>(from.lines + (carries_on(search, from, box, step) ? 0 : 1)),
+            0,
+            static_cast<std::uint8_t>(direction),
+            false};
     }
     search.occupied[ahead] = 0;
     search.occupied[box] = kBoxMark;
@@ -531,6 +560,56 @@ SolveResult ended(const Search& search, SolveOutcome outcome) {
     return result;
 }
 
+// Searches from the level's start until a solution, or a limit, stops it.
+SolveResult search_from(Search& search, const Census& census, const SolveLimits& limits,
+                        bool with_moves) {
+    search.puzzle = make_puzzle(census);
+    if (!start(search, census, limits)) {
+        return ended(search, search.stopped);
+    }
+    Deadline deadline = deadline_of(limits);
+    while (!search.open.empty()) {
+        if (passed(deadline)) {
+            return ended(search, SolveOutcome::kTimeLimit);
+        }
+        const Entry entry = take_open(search);
+        Node& node = search.nodes[entry.node];
+        if (node.closed || node.pushes != entry.pushes || node.lines != entry.lines ||
+            node.moves != entry.moves) {
+            continue;
+        }
+        node.closed = true;
+        search.expanding = node.lines;
+        if (solved(search, entry.node)) {
+            SolveResult result = ended(search, SolveOutcome::kSolved);
+            result.pushes = node.pushes;
+            result.changes = search.by_changes ? node.lines : 0;
+            if (with_moves) {
+                result.moves = solution_moves(search, entry.node);
+            }
+            return result;
+        }
+        if (!expand(search, entry.node, limits)) {
+            return ended(search, search.stopped);
+        }
+    }
+    return ended(search, SolveOutcome::kNoSolution);
+}
+
+// The fewest box changes that a solution not yet found may still take: every way on is through
+// a position on the open list, or past the one being expanded when a limit stopped it, and no
+// push takes a change back.
+int least_open_changes(const Search& search) {
+    int least = search.expanding;
+    for (const Entry& entry : search.open) {
+        const Node& node = search.nodes[entry.node];
+        if (!node.closed && node.lines == entry.lines && node.pushes == entry.pushes) {
+            least = std::min(least, static_cast<int>(entry.lines));
+        }
+    }
+    return least;
+}
+
 }  // namespace
 
 std::size_t limit_bytes(const SolveLimits& limits) {
@@ -553,35 +632,22 @@ SolveResult solve(const Board& board, const SolveLimits& limits) {
 
 SolveResult solve(const Census& census, const SolveLimits& limits, bool with_moves) {
     Search search;
-    search.puzzle = make_puzzle(census);
-    if (!start(search, census, limits)) {
-        return ended(search, search.stopped);
+    return search_from(search, census, limits, with_moves);
+}
+
+SolveResult solve_fewest_changes(const Census& census, int optimum, const SolveLimits& limits,
+                                 bool with_moves) {
+    Search search;
+    search.by_changes = true;
+    search.optimum = optimum;
+    if (census.boxes.count > kMostNamedBoxes) {
+        return ended(search, SolveOutcome::kStateLimit);
     }
-    Deadline deadline = deadline_of(limits);
-    while (!search.open.empty()) {
-        if (passed(deadline)) {
-            return ended(search, SolveOutcome::kTimeLimit);
-        }
-        const Entry entry = take_open(search);
-        Node& node = search.nodes[entry.node];
-        if (node.closed || node.pushes != entry.pushes || node.lines != entry.lines ||
-            node.moves != entry.moves) {
-            continue;
-        }
-        node.closed = true;
-        if (solved(search, entry.node)) {
-            SolveResult result = ended(search, SolveOutcome::kSolved);
-            result.pushes = node.pushes;
-            if (with_moves) {
-                result.moves = solution_moves(search, entry.node);
-            }
-            return result;
-        }
-        if (!expand(search, entry.node, limits)) {
-            return ended(search, search.stopped);
-        }
+    SolveResult result = search_from(search, census, limits, with_moves);
+    if (result.outcome != SolveOutcome::kSolved && result.outcome != SolveOutcome::kNoSolution) {
+        result.changes = least_open_changes(search);
     }
-    return ended(search, SolveOutcome::kNoSolution);
+    return result;
 }
 
 }  // namespace levels

@@ -36,11 +36,13 @@ bool passed(Deadline& deadline);
 enum class SolveOutcome { kSolved, kNoSolution, kStateLimit, kTimeLimit, kMemoryLimit };
 
 // The outcome, the moves in the move notation when solved, the positions stored and the most
-// bytes the tables held at once.
+// bytes the tables held at once; for a search of the fewest box changes, those changes, or the
+// fewest that it had not ruled out when it gave up.
 struct SolveResult {
     SolveOutcome outcome = SolveOutcome::kNoSolution;
     std::string moves;
     int pushes = 0;
+    int changes = 0;
     long states = 0;
     std::size_t peak_bytes = 0;
 };
@@ -53,5 +55,12 @@ SolveResult solve(const Board& board, const SolveLimits& limits);
 // The same for a level whose cells are counted already; the moves are written only when asked
 // for, the outcome and the pushes always.
 SolveResult solve(const Census& census, const SolveLimits& limits, bool with_moves);
+
+// Among the solutions of `optimum` pushes, the fewest pushes of the level, one with the fewest box
+// changes, proven: the same search, whose position is also the last box pushed, ordered by the
+// estimate and then the changes, and which drops every position its estimate puts beyond the
+// optimum. Of equal changes it keeps the fewest moves it has met.
+SolveResult solve_fewest_changes(const Census& census, int optimum, const SolveLimits& limits,
+                                 bool with_moves);
 
 }  // namespace levels

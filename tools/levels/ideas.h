@@ -1,0 +1,67 @@
+// The figures that see a level's ideas rather than its size: the floor no box can use, the work
+// a solution does twice, the fewest box changes its pushes allow, and one difficulty figure made
+// from them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "figures.h"
+#include "solver.h"
+
+namespace levels {
+
+// The cells the man could walk to were the boxes floor, and those of them that no box can ever
+// be pushed onto: each box reaches, from its own cell, the cells its pushes reach with only the
+// walls in the way.
+struct DeadFloor {
+    int dead = 0;
+    int reachable = 0;
+};
+
+DeadFloor dead_floor(const Board& level);
+
+// The fewest pushes of one box in a row that make a run another box can repeat.
+constexpr int kShortestRepeat = 3;
+
+// The pushes of a solution that repeat a run of at least kShortestRepeat pushes of one box made
+// before by another box: the same directions, as they were or mirrored left for right, over
+// cells whose walls around are the same, shifted anywhere or mirrored. Each push counts once.
+int repeated_pushes(const Board& level, const std::vector<Push>& pushes);
+
+// What the search for the fewest box changes among the push-optimal solutions found: whether it
+// finished, the fewest changes then (a lower bound when it gave up), the changes of the solution
+// kept (a bound above), and the positions it explored.
+struct FewestChanges {
+    bool proven = false;
+    int changes = 0;
+    int kept = 0;
+    long states = 0;
+};
+
+// Every figure of a level and a push-optimal solution of it: the solution to keep (one with the
+// fewest box changes when the search proves them, the given one otherwise), its pushes, box
+// lines and box changes, the dead floor, the repeated pushes, the fewest box changes and the
+// difficulty.
+struct Ideas {
+    std::string moves;
+    int pushes = 0;
+    int box_lines = 0;
+    int box_changes = 0;
+    DeadFloor dead;
+    int repeated = 0;
+    FewestChanges fewest;
+    int difficulty = 0;
+};
+
+Ideas ideas_of(const Board& level, const std::string& moves, const SolveLimits& limits);
+
+// The difficulty figure made from the others.
+int difficulty_of(const Ideas& ideas);
+
+// 'dead floor: D of R cells repeated work: X of P pushes fewest box changes: C (proven, N
+// positions) difficulty: F', the bound said so when the search gave up.
+std::string ideas_line(const Ideas& ideas);
+
+}  // namespace levels
