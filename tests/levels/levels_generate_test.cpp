@@ -515,6 +515,53 @@ TEST(EvolveAnneal, TheScoreDecidesTheLevelKept) {
     EXPECT_GT(pushes[0], pushes[1]);
 }
 
+// The score of the trials by ideas: the difficulty counts, and dead floor and repeated work cost,
+// more once beyond the few. Each case is a level's figures and one changed from them.
+TEST(EvolveAnneal, DeadFloorAndRepeatedWorkCostTheDifficultyCounts) {
+    levels::Ideas base;
+    base.pushes = 40;
+    base.dead = {2, 40};
+    base.repeated = 8;
+    base.difficulty = 12;
+    struct Changed {
+        const char* what;
+        levels::Ideas ideas;
+        bool scores_higher;
+    };
+    std::vector<Changed> cases;
+    const auto with = [&base](auto change) {
+        levels::Ideas changed = base;
+        change(changed);
+        return changed;
+    };
+    cases.push_back({"harder", with([](levels::Ideas& i) { i.difficulty = 13; }), true});
+    cases.push_back({"a dead cell more", with([](levels::Ideas& i) { i.dead.dead = 3; }), false});
+    cases.push_back({"no dead cell", with([](levels::Ideas& i) { i.dead.dead = 0; }), true});
+    cases.push_back(
+        {"a repeated push more", with([](levels::Ideas& i) { i.repeated = 9; }), false});
+    cases.push_back({"no repeats", with([](levels::Ideas& i) { i.repeated = 0; }), true});
+    for (const Changed& c : cases) {
+        EXPECT_EQ(levels::idea_score(c.ideas) > levels::idea_score(base), c.scores_higher)
+            << c.what;
+    }
+    // One more dead cell or repeated push costs more beyond the few than within them.
+    const auto cost_of_one_more = [&with](auto at, auto one_more) {
+        const levels::Ideas there = with(at);
+        levels::Ideas more = there;
+        one_more(more);
+        return levels::idea_score(there) - levels::idea_score(more);
+    };
+    const auto dead = [](int cells) { return [cells](levels::Ideas& i) { i.dead.dead = cells; }; };
+    const auto repeated = [](int pushes) {
+        return [pushes](levels::Ideas& i) { i.repeated = pushes; };
+    };
+    const auto add_dead = [](levels::Ideas& i) { ++i.dead.dead; };
+    const auto add_repeated = [](levels::Ideas& i) { ++i.repeated; };
+    EXPECT_GT(cost_of_one_more(dead(4), add_dead), cost_of_one_more(dead(1), add_dead));
+    EXPECT_GT(cost_of_one_more(repeated(10), add_repeated),
+              cost_of_one_more(repeated(2), add_repeated));
+}
+
 TEST(EvolveAnneal, RefusesAStartItCannotUse) {
     struct Refused {
         const char* start;

@@ -135,11 +135,21 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The score of the trials that found the first set's tenth room: the pushes, a box change
-// counting a quarter of a push.
-double idea_score(const Board& level, const std::string& moves) {
-    const std::vector<Push> pushes = replay(level, moves).box_pushes;
-    return static_cast<double>(pushes.size()) + box_changes(pushes) / 4.0;
+// What a dead cell and a repeated push cost the score, within the few and beyond them.
+constexpr double kDeadCost = 0.5;
+constexpr double kRepeatedCost = 0.1;
+constexpr double kBeyondCost = 2.0;
+
+// How far a count goes beyond the percent of a whole, in the count's units.
+double beyond(int count, int whole, int percent) {
+    return std::max(0, count * 100 - percent * whole) / 100.0;
+}
+
+// The score of the trials by ideas, their figures found within the limits.
+TrialScore ideas_within(const SolveLimits& limits) {
+    return [limits](const Board& level, const std::string& moves) {
+        return idea_score(ideas_of(level, moves, limits));
+    };
 }
 
 // The kinds of change a trial makes to a level.
@@ -247,6 +257,13 @@ bool keeps_worse(double loss, long round, const EvolveRequest& request, std::mt1
 
 }  // namespace
 
+double idea_score(const Ideas& ideas) {
+    const int dead = ideas.dead.dead;
+    return ideas.difficulty - kDeadCost * dead - kRepeatedCost * ideas.repeated -
+           kBeyondCost * (beyond(dead, ideas.dead.reachable, kFewDeadPercent) +
+                          beyond(ideas.repeated, ideas.pushes, kFewRepeatedPercent));
+}
+
 bool operator<(const EvolveScore& a, const EvolveScore& b) {
     if (a.within_tunnels != b.within_tunnels) {
         return b.within_tunnels;
@@ -267,7 +284,7 @@ EvolveScore score_of(const Generated& made, const EvolveRequest& request) {
 
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress) {
     if (request.anneal) {
-        return anneal(room, request, idea_score, progress);
+        return anneal(room, request, ideas_within(request.generate.limits), progress);
     }
     const auto start = std::chrono::steady_clock::now();
     Evolved evolved;

@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "generator.h"
+#include "ideas.h"
 
 namespace levels {
 
@@ -63,6 +64,16 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
 
 // How good a trial's level is, from the level and its push-optimal solution: higher is better.
 using TrialScore = std::function<double(const Board& level, const std::string& moves)>;
+
+// The most dead floor, in every hundred reachable cells, and the most repeated work, in every
+// hundred pushes, that the trials' score lets pass at a small cost; each cell or push beyond
+// costs much more.
+constexpr int kFewDeadPercent = 10;
+constexpr int kFewRepeatedPercent = 25;
+
+// The score of --anneal's trials by a level's ideas: its difficulty figure, less a little for
+// each dead cell and each repeated push, and much more for each beyond the few above.
+double idea_score(const Ideas& ideas);
 
 // Trials from a start (a level with its boxes and man, none of them on a target): each round
 // makes one or two changes to the level last kept, each a box or the man moved onto another free
