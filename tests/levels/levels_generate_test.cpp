@@ -166,7 +166,11 @@ TEST(GenerateOutput, PrintsTheLevelItsSolutionAndItsCounts) {
                           " pushes: " + std::to_string(replayed.pushes) +
                           " box lines: " + std::to_string(runs_of_pushes(level, moves)) +
                           " box changes: " + std::to_string(turns_to_another_box(level, moves)));
-    EXPECT_EQ(levels::draw_level(level) + "\n" + moves + "\n" + counts + "\n", run.out);
+    std::string ideas;
+    std::getline(rest, ideas);
+    EXPECT_EQ(ideas.rfind("dead floor: ", 0), 0u) << ideas;
+    EXPECT_EQ(levels::draw_level(level) + "\n" + moves + "\n" + counts + "\n" + ideas + "\n",
+              run.out);
 }
 
 TEST(GenerateSeed, TheSameSeedGivesTheSameLevelAndSeedsPickAmongEqualStarts) {

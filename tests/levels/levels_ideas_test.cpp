@@ -75,6 +75,9 @@ struct RepeatCase {
 
 const RepeatCase kRepeatCases[] = {
     {"the_same_climb_twice", kTwoShafts, "rDDDuuurrDDD", 3},
+    // The two climbs a push at a time, in turn: each box's run is its own pushes, whatever was
+    // pushed between them.
+    {"the_same_climb_by_turns", kTwoShafts, "rDurrDulldDuurrdDuullddDuuurrddD", 3},
     // The second shaft opens on its right: the same pushes along other walls are other work.
     {"the_second_shaft_open",
      "#######\n"
@@ -152,6 +155,41 @@ TEST(FewestBoxChanges, NamesTheBoundsWhenTheSearchGivesUp) {
                   std::to_string(kept) + " (the search gave up after 5 positions)"),
               std::string::npos)
         << levels::ideas_line(ideas);
+}
+
+// The difficulty of a level of 4 boxes, 30 pushes and 31 reachable cells, and how a change of
+// one figure moves it: up with the deciding and the breadth of its proof, down with repeated
+// work and dead floor, nothing without boxes.
+TEST(Difficulty, RisesWithTheDecidingAndFallsWithRepeatedWorkAndDeadFloor) {
+    levels::Ideas base;
+    base.boxes = 4;
+    base.pushes = 30;
+    base.dead = {2, 31};
+    base.repeated = 9;
+    base.fewest = {true, 9, 9, 4378};
+    const int figure = levels::difficulty_of(base);
+    EXPECT_GT(figure, 0);
+    struct Change {
+        const char* name;
+        void (*apply)(levels::Ideas&);
+        int sign;
+    };
+    const Change changes[] = {
+        {"more box changes", [](levels::Ideas& i) { i.fewest.changes = 12; }, 1},
+        {"a broader proof", [](levels::Ideas& i) { i.fewest.states = 9000; }, 1},
+        {"more repeated work", [](levels::Ideas& i) { i.repeated = 20; }, -1},
+        {"more dead floor", [](levels::Ideas& i) { i.dead.dead = 8; }, -1},
+        {"the same proof in a larger room", [](levels::Ideas& i) { i.dead.reachable = 45; }, -1},
+    };
+    for (const Change& change : changes) {
+        levels::Ideas changed = base;
+        change.apply(changed);
+        const int moved = levels::difficulty_of(changed) - figure;
+        EXPECT_EQ((moved > 0) - (moved < 0), change.sign) << change.name;
+    }
+    levels::Ideas empty = base;
+    empty.boxes = 0;
+    EXPECT_EQ(levels::difficulty_of(empty), 0);
 }
 
 }  // namespace

@@ -221,7 +221,10 @@ TEST(SolveInput, LevelOfACollection) {
 
     const ToolRun solved = run_tool({"solve", path, "7"});
     EXPECT_EQ(solved.status, 0) << solved.err;
-    EXPECT_EQ(solved.out, "RR\nmoves: 2 pushes: 2 box lines: 1 box changes: 0\n");
+    EXPECT_EQ(solved.out.substr(0, solved.out.find("(proven in ")),
+              "RR\nmoves: 2 pushes: 2 box lines: 1 box changes: 0\n"
+              "dead floor: 0 of 5 cells (0 %) repeated work: 0 of 2 pushes (0 %) fewest box "
+              "changes: 0 ");
 
     const ToolRun missing = run_tool({"solve", path, "8"});
     EXPECT_EQ(missing.status, 1);
@@ -268,7 +271,8 @@ TEST(SolveInput, SaysWhatCheckSaysOfALevelItCannotSolve) {
 TEST(SolveInput, SolvesALevelWithOpenWalls) {
     const ToolRun run = run_tool({"solve", scratch_file("open.txt", "#####\n#@$. \n#####\n")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "R\nmoves: 1 pushes: 1 box lines: 1 box changes: 0\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find("dead floor: ")),
+              "R\nmoves: 1 pushes: 1 box lines: 1 box changes: 0\n");
 }
 
 // A game level file has no level of its own to solve: solve asks for its number.

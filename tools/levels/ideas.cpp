@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -69,10 +70,12 @@ char way_of(const Push& push, bool mirrored) {
 
 using Run = std::array<RunStep, kShortestRepeat>;
 
-Run run_at(const Walls& walls, const std::vector<Push>& pushes, std::size_t first, bool mirrored) {
+// The run of the pushes numbered in `which`, as they were or mirrored.
+Run run_at(const Walls& walls, const std::vector<Push>& pushes, const std::size_t* which,
+           bool mirrored) {
     Run run{};
     for (int k = 0; k < kShortestRepeat; ++k) {
-        const Push& push = pushes[first + static_cast<std::size_t>(k)];
+        const Push& push = pushes[which[k]];
         run[static_cast<std::size_t>(k)] = {way_of(push, mirrored),
                                             walls_round(walls, push.from, mirrored),
                                             walls_round(walls, push.to, mirrored)};
@@ -94,6 +97,15 @@ std::vector<int> box_of_each_push(const Census& census, const std::vector<Push>&
     }
     return boxes;
 }
+
+// The ways to place the boxes on the cells, each box on a cell of its own.
+double placements(int cells, int boxes) {
+    return std::exp(std::lgamma(cells + 1.0) - std::lgamma(boxes + 1.0) -
+                    std::lgamma(cells - boxes + 1.0));
+}
+
+// The difficulty figure's unit: a thousandth.
+constexpr double kDifficultyScale = 1000.0;
 
 // The figure of a share, in hundredths.
 int percent(int part, int whole) {
@@ -125,34 +137,31 @@ DeadFloor dead_floor(const Board& level) {
 int repeated_pushes(const Board& level, const std::vector<Push>& pushes) {
     const Census census = census_of(level);
     const std::vector<int> box = box_of_each_push(census, pushes);
+    // Each box's pushes so far, in order, whatever other boxes were pushed between them.
+    std::vector<std::vector<std::size_t>> routes(static_cast<std::size_t>(census.boxes.count));
     // Each run met so far, as it was, by the boxes that made it.
     std::map<Run, std::vector<int>> made;
-    std::vector<bool> repeated(pushes.size(), false);
-    const auto one_box = [&](std::size_t first) {
-        for (std::size_t k = 1; k < static_cast<std::size_t>(kShortestRepeat); ++k) {
-            if (box[first + k] != box[first] ||
-                pushes[first + k].from != pushes[first + k - 1].to) {
-                return false;
-            }
-        }
-        return true;
-    };
     const auto by_another = [&](const Run& run, int mover) {
         const auto found = made.find(run);
         return found != made.end() && std::any_of(found->second.begin(), found->second.end(),
                                                   [&](int maker) { return maker != mover; });
     };
-    for (std::size_t first = 0; first + kShortestRepeat <= pushes.size(); ++first) {
-        if (!one_box(first)) {
+    std::vector<bool> repeated(pushes.size(), false);
+    for (std::size_t i = 0; i < pushes.size(); ++i) {
+        std::vector<std::size_t>& route = routes[static_cast<std::size_t>(box[i])];
+        route.push_back(i);
+        if (route.size() < static_cast<std::size_t>(kShortestRepeat)) {
             continue;
         }
-        const Run run = run_at(census.walls, pushes, first, false);
-        if (by_another(run, box[first]) ||
-            by_another(run_at(census.walls, pushes, first, true), box[first])) {
-            std::fill_n(repeated.begin() + static_cast<std::ptrdiff_t>(first), kShortestRepeat,
-                        true);
+        const std::size_t* last = &route[route.size() - kShortestRepeat];
+        const Run run = run_at(census.walls, pushes, last, false);
+        if (by_another(run, box[i]) ||
+            by_another(run_at(census.walls, pushes, last, true), box[i])) {
+            for (int k = 0; k < kShortestRepeat; ++k) {
+                repeated[last[k]] = true;
+            }
         }
-        made[run].push_back(box[first]);
+        made[run].push_back(box[i]);
     }
     return static_cast<int>(std::count(repeated.begin(), repeated.end(), true));
 }
@@ -174,6 +183,7 @@ Ideas ideas_of(const Board& level, const std::string& moves, const SolveLimits& 
     ideas.box_changes = box_changes(replayed.box_pushes);
     ideas.fewest.kept = ideas.box_changes;
     ideas.fewest.changes = ideas.fewest.proven ? std::min(fewest.changes, kept) : fewest.changes;
+    ideas.boxes = census_of(level).boxes.count;
     ideas.dead = dead_floor(level);
     ideas.repeated = repeated_pushes(level, replayed.box_pushes);
     ideas.difficulty = difficulty_of(ideas);
@@ -181,7 +191,16 @@ Ideas ideas_of(const Board& level, const std::string& moves, const SolveLimits& 
 }
 
 int difficulty_of(const Ideas& ideas) {
-    return ideas.fewest.changes;
+    const DeadFloor& floor = ideas.dead;
+    if (ideas.boxes == 0 || ideas.pushes == 0 || floor.reachable < ideas.boxes) {
+        return 0;
+    }
+    const double breadth =
+        static_cast<double>(ideas.fewest.states) / placements(floor.reachable, ideas.boxes);
+    const double fresh = 1.0 - static_cast<double>(ideas.repeated) / ideas.pushes;
+    const double live = 1.0 - static_cast<double>(floor.dead) / floor.reachable;
+    return static_cast<int>(std::lround(kDifficultyScale * std::log2(1.0 + ideas.fewest.changes) *
+                                        breadth * fresh * live));
 }
 
 std::string ideas_line(const Ideas& ideas) {

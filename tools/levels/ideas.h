@@ -25,9 +25,11 @@ DeadFloor dead_floor(const Board& level);
 // The fewest pushes of one box in a row that make a run another box can repeat.
 constexpr int kShortestRepeat = 3;
 
-// The pushes of a solution that repeat a run of at least kShortestRepeat pushes of one box made
-// before by another box: the same directions, as they were or mirrored left for right, over
-// cells whose walls around are the same, shifted anywhere or mirrored. Each push counts once.
+// The pushes of a solution that repeat a run of pushes of one box made before by another box:
+// kShortestRepeat pushes of one box in a row, whatever other boxes were pushed between them,
+// the same ways as the earlier run's, as they were or mirrored left for right, each from and
+// onto a cell whose walls around (the 3x3 square) are the same, shifted anywhere or mirrored.
+// Each push counts once.
 int repeated_pushes(const Board& level, const std::vector<Push>& pushes);
 
 // What the search for the fewest box changes among the push-optimal solutions found: whether it
@@ -41,11 +43,12 @@ struct FewestChanges {
 };
 
 // Every figure of a level and a push-optimal solution of it: the solution to keep (one with the
-// fewest box changes when the search proves them, the given one otherwise), its pushes, box
-// lines and box changes, the dead floor, the repeated pushes, the fewest box changes and the
-// difficulty.
+// fewest box changes when the search proves them, the given one otherwise), the level's boxes,
+// the solution's pushes, box lines and box changes, the dead floor, the repeated pushes, the
+// fewest box changes and the difficulty.
 struct Ideas {
     std::string moves;
+    int boxes = 0;
     int pushes = 0;
     int box_lines = 0;
     int box_changes = 0;
@@ -57,7 +60,11 @@ struct Ideas {
 
 Ideas ideas_of(const Board& level, const std::string& moves, const SolveLimits& limits);
 
-// The difficulty figure made from the others.
+// The difficulty figure made from the others, in thousandths: log2(1 + the fewest box changes)
+// times the breadth of their proof (the positions it explored for each way of placing the
+// boxes on the reachable cells), times the share of the pushes that repeat no other box's run,
+// times the share of the reachable cells that are no dead floor. When the search gave up, its
+// bound and the positions it had explored make a figure below the level's.
 int difficulty_of(const Ideas& ideas);
 
 // 'dead floor: D of R cells repeated work: X of P pushes fewest box changes: C (proven, N
