@@ -165,6 +165,42 @@ TEST(Pictures, InstructionsKeepLightPaperUnderThePrompt) {
     EXPECT_GE(darkest, kLightPaper);
 }
 
+// True when the picture holds the crate, every pixel of it but the keyed ones drawn as a
+// square of factor x factor pixels, with its top left corner at (x, y).
+bool shows_crate_at(const Picture& p, const Picture& crate, int x, int y, int factor) {
+    for (int cy = 0; cy < crate.h; ++cy) {
+        for (int cx = 0; cx < crate.w; ++cx) {
+            const Uint32 c = crate.at(cx, cy);
+            if (c == kMagenta) {
+                continue;
+            }
+            for (int k = 0; k < factor * factor; ++k) {
+                if (p.at(x + cx * factor + k % factor, y + cy * factor + k / factor) != c) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The final picture shows a crate on its target for each level won: the crate's picture, at any
+// whole scale, found once for every level.
+TEST(Pictures, FinalShowsACrateForEachLevel) {
+    Picture final_picture = load(fisa(Poza::final).fisier);
+    Picture crate = load(fisa(Poza::cutie).fisier);
+    ASSERT_EQ(crate.w, CELL_SIZE);
+    int crates = 0;
+    for (int factor = 1; factor <= 3; ++factor) {
+        for (int y = 0; y + crate.h * factor <= final_picture.h; ++y) {
+            for (int x = 0; x + crate.w * factor <= final_picture.w; ++x) {
+                crates += shows_crate_at(final_picture, crate, x, y, factor) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(crates, NUMAR_NIVELURI);
+}
+
 }  // namespace
 
 // Names a catalogue row by its file in the messages of a failed test.

@@ -32,5 +32,10 @@ set_tests_properties(levels PROPERTIES LABELS unit)
 # the plain build runs them, and under the sanitizers they would take most of a minute more.
 if(PELLIMAR_SANITIZE)
     set_tests_properties(levels PROPERTIES
-        ENVIRONMENT "GTEST_FILTER=-EveryLevel/ShippedLevelProof.*")
+        ENVIRONMENT "GTEST_FILTER=-EveryLevel/ShippedLevelProof.*:QuickProofs/ShippedLevelChanges.*")
 endif()
+# use --set 2 from the build tree, with the tool where the build put it.
+add_test(NAME levels_use_set_in_build
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:levels> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/use_set
+    -DSET=${SHIPPED_LEVELS_DIR}/sets/2.txt -P ${CMAKE_CURRENT_LIST_DIR}/use_set_in_build.cmake)
+set_tests_properties(levels_use_set_in_build PROPERTIES LABELS unit)

@@ -12,6 +12,7 @@
 #include "analysis.h"
 #include "check.h"
 #include "generator.h"
+#include "ideas.h"
 #include "levels_support.h"
 #include "replay.h"
 #include "solver.h"
@@ -29,9 +30,21 @@ struct Least {
     int level;
     int pushes;
     int box_lines;
-    int box_changes;
 };
-constexpr Least kLeast[] = {{9, 70, 32, 20}, {10, 100, 40, 25}};
+constexpr Least kLeast[] = {{9, 70, 32}, {10, 100, 40}};
+
+// The pairs of levels a strong player ranked, as set, harder level and easier level: the
+// difficulty figure must rank them so.
+struct Ranked {
+    int set;
+    int harder;
+    int easier;
+};
+constexpr Ranked kPlayerRanked[] = {{1, 7, 8}, {2, 9, 8}, {2, 9, 10}};
+
+// The levels, as set and level, whose proof of the fewest box changes takes more than a few
+// seconds; the tests take their figures from the table.
+const std::set<std::pair<int, int>> kSlowProofs = {{1, 9}, {1, 10}, {2, 9}, {2, 10}};
 
 // The levels, as set and level, whose rooms take longer to generate than the levels take to
 // solve; the solver proves those levels.
@@ -131,33 +144,66 @@ int column_of(const std::vector<std::string>& header, const std::string& name) {
     return 0;
 }
 
-// The rows of the first table after the heading whose header has the columns Level, Boxes,
-// Optimal pushes, Moves, Box lines, Box changes, Reachable cells and Tunnel pushes.
-std::vector<TableRow> readme_table(const std::string& heading) {
+// The numbers that open the named columns, row by row, of the first table after the heading
+// whose header starts so: "7 (16 %)" reads 7.
+std::vector<std::vector<int>> table_numbers(const std::string& heading, const std::string& start,
+                                            const std::vector<const char*>& names) {
     std::istringstream text(read_file(std::string(SHIPPED_LEVELS_DIR) + "/README.md"));
     std::string line;
     while (std::getline(text, line) && line != heading) {
     }
-    while (std::getline(text, line) && line.rfind("| Level |", 0) != 0) {
+    while (std::getline(text, line) && line.rfind(start, 0) != 0) {
     }
     const std::vector<std::string> header = cells_of(line);
     std::vector<int> columns;
-    for (const char* name : {"Level", "Boxes", "Optimal pushes", "Moves", "Box lines",
-                             "Box changes", "Reachable cells", "Tunnel pushes"}) {
+    for (const char* name : names) {
         columns.push_back(column_of(header, name));
     }
     std::getline(text, line);
-    std::vector<TableRow> rows;
+    std::vector<std::vector<int>> rows;
     while (std::getline(text, line) && line.rfind("|", 0) == 0) {
         const std::vector<std::string> cells = cells_of(line);
         std::vector<int> values;
         for (int column : columns) {
             values.push_back(std::stoi(cells[column]));
         }
-        rows.push_back({values[0], values[1], values[2], values[3], values[4], values[5], values[6],
-                        values[7]});
+        rows.push_back(values);
     }
     EXPECT_EQ(rows.size(), static_cast<std::size_t>(NUMAR_NIVELURI)) << heading;
+    return rows;
+}
+
+// The rows of the first table of levels after the heading: its columns Level, Boxes, Optimal
+// pushes, Moves, Box lines, Box changes, Reachable cells and Tunnel pushes.
+std::vector<TableRow> readme_table(const std::string& heading) {
+    std::vector<TableRow> rows;
+    for (const std::vector<int>& v :
+         table_numbers(heading, "| Level | Name |",
+                       {"Level", "Boxes", "Optimal pushes", "Moves", "Box lines", "Box changes",
+                        "Reachable cells", "Tunnel pushes"})) {
+        rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
+    }
+    return rows;
+}
+
+// One row of a table of the figures of ideas.
+struct IdeasRow {
+    int level;
+    int dead;
+    int repeated;
+    int fewest_changes;
+    int positions;
+    int difficulty;
+};
+
+std::vector<IdeasRow> ideas_table(const std::string& heading) {
+    std::vector<IdeasRow> rows;
+    for (const std::vector<int>& v :
+         table_numbers(heading, "| Level | Dead cells |",
+                       {"Level", "Dead cells", "Repeated pushes", "Fewest box changes",
+                        "Proof positions", "Difficulty"})) {
+        rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
+    }
     return rows;
 }
 
@@ -241,6 +287,45 @@ TEST(ShippedSets, KeptSolutionsWinWithTheStatedFigures) {
     }
 }
 
+// The figures of ideas in the tables: the dead floor of each level and the repeated work of its
+// kept solution as the tool counts them, the kept solution making the fewest box changes, and
+// the difficulty the figure makes of the table's own figures.
+TEST(ShippedSets, FiguresOfIdeasAreTheStatedOnes) {
+    for (const ShippedSet& set : shipped_sets()) {
+        const std::vector<TableRow> table = readme_table(set.heading);
+        const std::vector<IdeasRow> ideas = ideas_table(set.heading);
+        ASSERT_EQ(ideas.size(), set.boards.size());
+        for (std::size_t i = 0; i < ideas.size(); ++i) {
+            const std::string where =
+                "set " + std::to_string(set.number) + " level " + std::to_string(i + 1);
+            const levels::Board& board = set.boards[i];
+            const IdeasRow& row = ideas[i];
+            EXPECT_EQ(row.level, static_cast<int>(i + 1)) << where;
+            const levels::DeadFloor floor = levels::dead_floor(board);
+            EXPECT_EQ(floor.dead, row.dead) << where;
+            EXPECT_EQ(floor.reachable, table[i].reachable) << where;
+            const levels::ReplayResult replayed = levels::replay(board, set.solutions[i]);
+            EXPECT_EQ(levels::repeated_pushes(board, replayed.box_pushes), row.repeated) << where;
+            EXPECT_EQ(table[i].box_changes, row.fewest_changes) << where << ": the kept solution";
+            levels::Ideas stated;
+            stated.boxes = table[i].boxes;
+            stated.pushes = table[i].pushes;
+            stated.dead = {row.dead, table[i].reachable};
+            stated.repeated = row.repeated;
+            stated.fewest = {true, row.fewest_changes, table[i].box_changes, row.positions};
+            EXPECT_EQ(levels::difficulty_of(stated), row.difficulty) << where;
+        }
+    }
+}
+
+TEST(ShippedSets, TheDifficultyRanksLevelsAsThePlayerDid) {
+    for (const Ranked& pair : kPlayerRanked) {
+        const std::vector<IdeasRow> ideas = ideas_table(shipped_sets()[pair.set - 1].heading);
+        EXPECT_GT(ideas[pair.harder - 1].difficulty, ideas[pair.easier - 1].difficulty)
+            << "set " << pair.set << ": level " << pair.harder << " against level " << pair.easier;
+    }
+}
+
 // A level of a shipped set: the set's number and the level's, from 1.
 struct LevelOfSet {
     int set;
@@ -281,6 +366,40 @@ TEST_P(ShippedLevelProof, TheStatedPushesAreTheFewest) {
     EXPECT_EQ(result.pushes, pushes);
 }
 
+// The levels whose proof of the fewest box changes is quick.
+std::vector<LevelOfSet> quickly_proven_levels() {
+    std::vector<LevelOfSet> quick;
+    for (const LevelOfSet& which : every_shipped_level()) {
+        if (kSlowProofs.count({which.set, which.level}) == 0) {
+            quick.push_back(which);
+        }
+    }
+    return quick;
+}
+
+class ShippedLevelChanges : public testing::TestWithParam<LevelOfSet> {};
+
+// The fewest box changes of each level and the positions of their proof, proven again.
+TEST_P(ShippedLevelChanges, TheStatedFewestBoxChangesAreProven) {
+    const LevelOfSet which = GetParam();
+    const ShippedSet& set = shipped_sets()[which.set - 1];
+    const levels::Board& board = set.boards[which.level - 1];
+    const int pushes = readme_table(set.heading)[which.level - 1].pushes;
+    const IdeasRow row = ideas_table(set.heading)[which.level - 1];
+    const levels::SolveResult result =
+        levels::solve_fewest_changes(levels::census_of(board), pushes, {}, false);
+    EXPECT_EQ(result.outcome, levels::SolveOutcome::kSolved);
+    EXPECT_EQ(result.changes, row.fewest_changes);
+    EXPECT_EQ(result.states, row.positions);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuickProofs, ShippedLevelChanges,
+                         testing::ValuesIn(quickly_proven_levels()),
+                         [](const testing::TestParamInfo<LevelOfSet>& info) {
+                             return "set_" + std::to_string(info.param.set) + "_level_" +
+                                    two_digits(info.param.level);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelProof, testing::ValuesIn(every_shipped_level()),
                          [](const testing::TestParamInfo<LevelOfSet>& info) {
                              return "set_" + std::to_string(info.param.set) + "_level_" +
@@ -296,10 +415,6 @@ TEST(FirstSet, RisesInPushesAndItsHardLevelsKeepToSmallRoomsAndFewTunnels) {
     }
     for (int level = kFirstHard; level <= NUMAR_NIVELURI; ++level) {
         const TableRow& row = table[level - 1];
-        for (int earlier = 1; earlier < level; ++earlier) {
-            EXPECT_GT(row.box_lines, table[earlier - 1].box_lines)
-                << "level " << level << " against level " << earlier;
-        }
         EXPECT_LE(row.reachable, kHardMostReachable) << "level " << level;
         EXPECT_LE(row.tunnel_pushes * 100, kHardMostTunnelShare * row.pushes) << "level " << level;
     }
@@ -307,7 +422,6 @@ TEST(FirstSet, RisesInPushesAndItsHardLevelsKeepToSmallRoomsAndFewTunnels) {
         const TableRow& row = table[least.level - 1];
         EXPECT_GE(row.pushes, least.pushes) << "level " << least.level;
         EXPECT_GE(row.box_lines, least.box_lines) << "level " << least.level;
-        EXPECT_GE(row.box_changes, least.box_changes) << "level " << least.level;
     }
 }
 

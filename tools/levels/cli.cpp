@@ -648,7 +648,14 @@ std::string solve_help() {
            "A box line is a run of pushes of one box in one direction, a box\n"
            "change a push of another box than the push before. Of the ways with\n"
            "the fewest pushes to each position it keeps the one with the fewest\n"
-           "box lines it has met, then the fewest moves. It gives\n"
+           "box lines it has met, then the fewest moves. A second search,\n"
+           "whose position is also the last box pushed, proves the fewest box\n"
+           "changes among the solutions with the fewest pushes, and prints\n"
+           "one that makes them; a third line gives 'dead floor: D of R cells\n"
+           "(S %) repeated work: X of P pushes (T %) fewest box changes: F\n"
+           "(proven in N positions) difficulty: Q' (see the manual page), F\n"
+           "reading 'F to K (the search gave up after N positions)' at a\n"
+           "limit. It gives\n"
            "up after storing N positions, after S seconds, or before its\n"
            "tables would hold more than M MiB (defaults: " +
            std::to_string(defaults.max_states) + " positions,\n" +
@@ -668,8 +675,9 @@ std::string generate_help() {
            "it keeps those whose way takes the most box lines, then the most box\n"
            "changes, and the seed S (default 0) picks among them. It prints the\n"
            "level, a blank line, a solution with the fewest pushes (of that way\n"
-           "and the one solve finds, the one with fewer box lines) and solve's\n"
-           "figures line. Its limits are solve's.\n";
+           "and the one solve finds, the one with fewer box lines, or one with\n"
+           "the fewest box changes when that has fewer) and solve's two figures\n"
+           "lines. Its limits are solve's.\n";
 }
 
 std::string evolve_help() {

@@ -1,6 +1,7 @@
 // The final picture: fireworks and confetti over a night sky, congratulations, and a room of
 // crates all standing on their targets around the man.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -22,8 +23,10 @@ constexpr int kThanksSize = 28;
 constexpr int kThanksY = 540;
 
 constexpr int kRoomFactor = 2;
+// A crate on its target for each level won, the man in the middle of the row.
 const std::vector<std::string> kDoneRoom = {
-    "****v****",
+    std::string(NUMAR_NIVELURI / 2, '*') + "v" +
+        std::string(NUMAR_NIVELURI - NUMAR_NIVELURI / 2, '*'),
 };
 constexpr int kRoomY = 392;
 
