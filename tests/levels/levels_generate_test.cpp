@@ -492,6 +492,19 @@ TEST(EvolveAnneal, PrintsASolvedStartOfTheSameKindWithinTheStartsRoom) {
     }
 }
 
+// The pillar's start pushes its box along a tunnel; with no share of tunnel pushes allowed, the
+// trials leave it and print a level whose solution pushes no box between two walls.
+TEST(EvolveAnneal, MaxTunnelKeepsTheAnswerOutOfTunnels) {
+    const std::string path = scratch_file("start.txt", kStarts[0]);
+    EXPECT_GT(pushes_between_walls(board_of(kStarts[0]), "rrrruuL"), 0) << "the start's solution";
+    const ToolRun run = run_tool(
+        {"evolve", "--anneal", "--rounds", "60", "--seed", "3", "--max-tunnel", "0", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const PrintedLevel printed = printed_level(run.out);
+    EXPECT_TRUE(levels::replay(printed.level, printed.moves).won) << run.out;
+    EXPECT_EQ(pushes_between_walls(printed.level, printed.moves), 0) << run.out;
+}
+
 // The score decides where the trials go: the level met that scores highest is the answer, so
 // scoring pushes never prints fewer than the start takes and scoring their opposite never more,
 // and the two part.

@@ -135,14 +135,15 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// What a dead cell and a repeated push cost the score, within the few and beyond them.
-constexpr double kDeadCost = 0.5;
-constexpr double kRepeatedCost = 0.1;
-constexpr double kBeyondCost = 2.0;
+// How much more a share of dead floor or repeated work beyond the few costs than one within.
+constexpr double kBeyondCost = 4.0;
 
-// How far a count goes beyond the percent of a whole, in the count's units.
+// The share of a whole that a count makes, and how far it goes beyond a percent of the whole.
+double share(int count, int whole) {
+    return whole > 0 ? static_cast<double>(count) / whole : 0.0;
+}
 double beyond(int count, int whole, int percent) {
-    return std::max(0, count * 100 - percent * whole) / 100.0;
+    return std::max(0.0, share(count, whole) - percent / 100.0);
 }
 
 // The score of the trials by ideas, their figures found within the limits.
@@ -258,10 +259,12 @@ bool keeps_worse(double loss, long round, const EvolveRequest& request, std::mt1
 }  // namespace
 
 double idea_score(const Ideas& ideas) {
-    const int dead = ideas.dead.dead;
-    return ideas.difficulty - kDeadCost * dead - kRepeatedCost * ideas.repeated -
-           kBeyondCost * (beyond(dead, ideas.dead.reachable, kFewDeadPercent) +
-                          beyond(ideas.repeated, ideas.pushes, kFewRepeatedPercent));
+    const DeadFloor& floor = ideas.dead;
+    const double kept = 1.0 - share(floor.dead, floor.reachable) -
+                        share(ideas.repeated, ideas.pushes) -
+                        kBeyondCost * (beyond(floor.dead, floor.reachable, kFewDeadPercent) +
+                                       beyond(ideas.repeated, ideas.pushes, kFewRepeatedPercent));
+    return ideas.difficulty * kept;
 }
 
 bool operator<(const EvolveScore& a, const EvolveScore& b) {
@@ -336,7 +339,10 @@ Evolved anneal(const Board& start, const EvolveRequest& request, const TrialScor
     const int mirror = request.mirror ? mirror_sum(start) : 0;
     std::mt19937_64 random(request.generate.seed);
     Board kept = start;
-    double kept_score = score(start, evolved.made.moves);
+    // A start beyond the share of tunnel pushes is where the trials begin, never their answer.
+    double kept_score = keeps_within_tunnels(start, evolved.made.moves, request.max_tunnel_percent)
+                            ? score(start, evolved.made.moves)
+                            : -HUGE_VAL;
     double best_score = kept_score;
     for (long round = 1; round <= request.rounds; ++round) {
         limits.max_seconds = request.generate.limits.max_seconds - seconds_since(began);

@@ -66,13 +66,13 @@ Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProg
 using TrialScore = std::function<double(const Board& level, const std::string& moves)>;
 
 // The most dead floor, in every hundred reachable cells, and the most repeated work, in every
-// hundred pushes, that the trials' score lets pass at a small cost; each cell or push beyond
-// costs much more.
+// hundred pushes, that the trials' score lets pass at a small cost; a share beyond costs much more.
 constexpr int kFewDeadPercent = 10;
 constexpr int kFewRepeatedPercent = 25;
 
-// The score of --anneal's trials by a level's ideas: its difficulty figure, less a little for
-// each dead cell and each repeated push, and much more for each beyond the few above.
+// The score of --anneal's trials by a level's ideas: its difficulty figure, less its share for the
+// shares of dead floor and of repeated work, and for each share beyond the few above four times
+// as much.
 double idea_score(const Ideas& ideas);
 
 // Trials from a start (a level with its boxes and man, none of them on a target): each round
