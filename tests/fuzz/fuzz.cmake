@@ -34,7 +34,7 @@ add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
     ${TEST_SUPPORT}/exhaustive.cpp ${TEST_SUPPORT}/board_text.cpp ${TEST_SUPPORT}/game_state.cpp
     ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp ${PROJECT_SOURCE_DIR}/tools/levels/notation.cpp
-    ${PROJECT_SOURCE_DIR}/tools/levels/places.cpp)
+    ${PROJECT_SOURCE_DIR}/tools/levels/faults.cpp)
 # Its copies of the standard library's functions check their indices as the targets' do.
 target_compile_options(fuzz_support PRIVATE ${LIBRARY_CHECKS})
 target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src

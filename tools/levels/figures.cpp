@@ -1,8 +1,6 @@
 // Counts the box lines, box changes and tunnel pushes of a solution's pushes.
 #include "figures.h"
 
-#include "replay.h"
-
 namespace levels {
 
 bool continues_line(const Push& before, const Push& next) {
