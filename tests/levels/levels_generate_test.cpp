@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "analysis.h"
-#include "check.h"
 #include "evolver.h"
 #include "exhaustive.h"
 #include "generator.h"
@@ -17,6 +16,7 @@
 #include "replay.h"
 #include "solver.h"
 #include "source.h"
+#include "validation.h"
 
 namespace levels_test {
 namespace {
@@ -315,7 +315,7 @@ TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScor
 
     const PrintedLevel printed = printed_level(run.out);
     const levels::Board room = room_of(printed.level);
-    EXPECT_EQ(levels::level_faults(printed.level).size(), 0u);
+    EXPECT_EQ(levels::cell_faults(printed.level, levels::census_of(printed.level)).size(), 0u);
     const levels::Board drawn = board_of(c.room);
     EXPECT_LE(levels::cells_inside(room, levels::neighbours_of_cells()).size(),
               levels::cells_inside(drawn, levels::neighbours_of_cells()).size());
