@@ -74,7 +74,6 @@ std::string ideas_line(const Ideas& ideas);
 // What solve, generate and evolve print for a push-optimal solution of a level, a line each: the
 // solution to keep (one with the fewest box changes when the search for them proves them within
 // the limits), its figures line and the line of its ideas.
-std::string solution_lines(const Board& level, const std::string& moves,
-                           const SolveLimits& limits);
+std::string solution_lines(const Board& level, const std::string& moves, const SolveLimits& limits);
 
 }  // namespace levels
