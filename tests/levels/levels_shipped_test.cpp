@@ -199,8 +199,8 @@ struct IdeasRow {
 std::vector<IdeasRow> ideas_table(const std::string& heading) {
     std::vector<IdeasRow> rows;
     for (const std::vector<int>& v :
-         table_numbers(heading, "| Level | Dead cells |",
-                       {"Level", "Dead cells", "Repeated pushes", "Fewest box changes",
+         table_numbers(heading, "| Level | Dead floor |",
+                       {"Level", "Dead floor", "Repeated pushes", "Fewest box changes",
                         "Proof positions", "Difficulty"})) {
         rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
     }
