@@ -83,7 +83,8 @@ levels::SourceLevel shipped_level(int set, int level) {
     const int at = set == 1 ? 1 : level;
     if (file.count < at) {
         levels::SourceLevel missing;
-        missing.errors.emplace_back("no such level");
+        missing.faults.listed.push_back(
+            levels::make_fault(levels::Place{}, levels::FaultKind::kNoSuchLevel, file.count));
         return missing;
     }
     return levels::level_at(file, at);
@@ -92,7 +93,7 @@ levels::SourceLevel shipped_level(int set, int level) {
 void solve_shipped_level(benchmark::State& state) {
     const levels::SourceLevel source =
         shipped_level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!source.errors.empty()) {
+    if (levels::any(source.faults)) {
         state.SkipWithError("the level cannot be read");
         return;
     }

@@ -32,14 +32,13 @@ set(FUZZ_FLAGS -fsanitize=fuzzer ${SANITIZER_FLAGS})
 # than the game's pass itself.
 add_library(fuzz_support STATIC ${FUZZ_DIR}/rules.cpp ${FUZZ_DIR}/scratch.cpp
     ${FUZZ_DIR}/messages.cpp ${FUZZ_DIR}/report.cpp
-    ${TEST_SUPPORT}/exhaustive.cpp ${TEST_SUPPORT}/board_text.cpp ${TEST_SUPPORT}/game_state.cpp
-    ${PROJECT_SOURCE_DIR}/tools/levels/source.cpp ${PROJECT_SOURCE_DIR}/tools/levels/notation.cpp
-    ${PROJECT_SOURCE_DIR}/tools/levels/places.cpp)
+    ${TEST_SUPPORT}/exhaustive.cpp ${TEST_SUPPORT}/board_text.cpp ${TEST_SUPPORT}/game_state.cpp)
 # Its copies of the standard library's functions check their indices as the targets' do.
 target_compile_options(fuzz_support PRIVATE ${LIBRARY_CHECKS})
-target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src
-    ${PROJECT_SOURCE_DIR}/tools/levels ${FUZZ_DIR} ${TEST_SUPPORT})
-target_link_libraries(fuzz_support PUBLIC PkgConfig::SDL)
+target_include_directories(fuzz_support PUBLIC ${PROJECT_SOURCE_DIR}/src ${FUZZ_DIR}
+    ${TEST_SUPPORT})
+# The board's text of the support is read by the level tool's library.
+target_link_libraries(fuzz_support PUBLIC levels_lib PkgConfig::SDL)
 
 # Play: the game's library compiled into the target, its pauses, waits, pixel copies and
 # repeated picture reads cut by seams.
@@ -48,7 +47,7 @@ get_target_property(PICTURE_SOURCES pellimar_pictures SOURCES)
 list(APPEND CORE_SOURCES ${PICTURE_SOURCES})
 list(TRANSFORM CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/)
 # The seams are support too, built without coverage like the rest of it.
-add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp)
+add_library(fuzz_seams STATIC ${FUZZ_DIR}/sdl_seams.cpp ${TEST_SUPPORT}/sdl_stand_ins.cpp)
 target_compile_options(fuzz_seams PRIVATE ${LIBRARY_CHECKS})
 target_link_libraries(fuzz_seams PRIVATE fuzz_support PkgConfig::SDL)
 add_executable(fuzz_play ${FUZZ_DIR}/fuzz_play.cpp ${CORE_SOURCES})
@@ -63,19 +62,13 @@ target_link_options(fuzz_play PRIVATE ${FUZZ_FLAGS} -Wl,--wrap=SDL_Delay -Wl,--w
 target_link_libraries(fuzz_play PRIVATE fuzz_support fuzz_seams PkgConfig::SDL X11::X11)
 add_dependencies(fuzz_play game)
 
-# The level tool: its library's sources and definitions, instrumented once, shared by its four
-# targets.
-get_target_property(LEVELS_SOURCES levels_lib SOURCES)
-list(TRANSFORM LEVELS_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tools/levels/)
-add_library(fuzz_levels_lib STATIC ${LEVELS_SOURCES})
-get_target_property(LEVELS_DEFINITIONS levels_lib COMPILE_DEFINITIONS)
-target_compile_definitions(fuzz_levels_lib PRIVATE ${LEVELS_DEFINITIONS})
-target_include_directories(fuzz_levels_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools/levels
-    ${PROJECT_SOURCE_DIR}/src)
-target_compile_options(fuzz_levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
+# The level tool: its own library, instrumented in this build, shared by its four targets (and
+# by the support's reading of boards).
+target_compile_options(levels_lib PRIVATE -fsanitize=fuzzer-no-link ${SANITIZER_FLAGS})
+target_link_options(levels_lib INTERFACE ${SANITIZER_FLAGS})
 foreach(target fuzz_convert fuzz_check fuzz_solve fuzz_use)
     add_executable(${target} ${FUZZ_DIR}/${target}.cpp)
     target_compile_options(${target} PRIVATE ${FUZZ_FLAGS})
     target_link_options(${target} PRIVATE ${FUZZ_FLAGS})
-    target_link_libraries(${target} PRIVATE fuzz_levels_lib fuzz_support)
+    target_link_libraries(${target} PRIVATE levels_lib fuzz_support)
 endforeach()

@@ -20,6 +20,7 @@
 #include "messages.h"
 #include "scratch.h"
 #include "source.h"
+#include "validation.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void check_round_trip(const std::vector<levels::SourceLevel>& sources,
         fail("the file written is not the levels in order");
     }
     const levels::GameFile file = levels::read_game("converted", expected);
-    if (!file.errors.empty() || file.levels.size() != sources.size() || file.leftover_cells != 0) {
+    if (levels::any(file.faults) || file.levels.size() != sources.size() ||
+        file.leftover_cells != 0) {
         fail("the file written does not read back as the levels");
     }
     for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -102,16 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const levels::Collection collection = levels::read_collection(path, text);
     // Every refusal the reader kept, and the count of those it did not.
-    std::vector<std::string> refused = collection.errors;
-    long unlisted = collection.unlisted;
+    std::vector<std::string> refused;
+    long unlisted = 0;
+    const auto add = [&](const levels::FaultList& faults) {
+        for (const levels::Fault& fault : faults.listed) {
+            refused.push_back(levels::fault_text(fault));
+        }
+        unlisted += faults.unlisted;
+    };
+    add(collection.faults);
     std::vector<levels::SourceLevel> sources;
     levels::for_each_level(collection, [&](levels::SourceLevel& level) {
-        std::vector<std::string> cells;
-        long unstorable = 0;
-        levels::add_unstorable_cells(level, cells, unstorable);
-        refused.insert(refused.end(), cells.begin(), cells.end());
-        refused.insert(refused.end(), level.errors.begin(), level.errors.end());
-        unlisted += unstorable + level.unlisted;
+        add(levels::validate(level, levels::Purpose::kStore).faults);
         sources.push_back(level);
         return true;
     });

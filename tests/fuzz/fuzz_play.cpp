@@ -33,7 +33,7 @@
 #include "report.h"
 #include "rules.h"
 #include "scratch.h"
-#include "sdl_seams.h"
+#include "sdl_stand_ins.h"
 #include "shell/shell.h"
 
 namespace fs = std::filesystem;
@@ -295,8 +295,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     make_game_dir();
-    at_wait = at_game_wait;
-    at_pause = at_game_pause;
+    on_input_wait = [](int) { at_game_wait(); };
+    on_pause = at_game_pause;
     return 0;
 }
 

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const levels::SourceLevel level = levels::level_at(collection, 1);
-    if (!level.errors.empty() || levels::cells_with(level.board, COD_OM).empty()) {
+    if (levels::any(level.faults) || levels::cells_with(level.board, COD_OM).empty()) {
         return 0;
     }
     levels::SolveLimits limits;

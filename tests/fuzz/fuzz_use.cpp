@@ -34,28 +34,29 @@ void check_drawn_again(const levels::SourceLevel& level) {
     const levels::Collection again = levels::read_collection(NAME, levels::draw_level(level.board));
     const levels::SourceLevel read =
         again.count == 1 ? levels::level_at(again, 1) : levels::SourceLevel{};
-    if (!again.errors.empty() || again.count != 1 || !read.errors.empty() ||
+    if (levels::any(again.faults) || again.count != 1 || levels::any(read.faults) ||
         read.board.code != level.board.code ||
         read.board.target_below != level.board.target_below) {
-        fail(levels::level_name(level) + " does not read back from its drawing");
+        fail(levels::level_name(level.number, level.title) +
+             " does not read back from its drawing");
     }
 }
 
 // "NAME:LINE:COL: level N ...: reason; skipped", at a line of the level's drawing.
 void check_skip_message(std::string_view message, const levels::SourceLevel& level) {
-    const std::string named = levels::level_name(level) + ": ";
+    const std::string named = levels::level_name(level.number, level.title) + ": ";
     const std::string end = "; skipped";
     Place place;
     if (!place_of(message, NAME, place) || message.compare(place.rest, named.size(), named) != 0 ||
         message.size() < end.size() ||
         message.compare(message.size() - end.size(), end.size(), end) != 0) {
-        fail(levels::level_name(level) +
+        fail(levels::level_name(level.number, level.title) +
              " skipped without a message naming it: " + std::string(message));
     }
     if (place.line < static_cast<unsigned>(level.first_line) ||
         place.line > static_cast<unsigned>(level.last_line) || place.column < 1) {
-        fail("a message outside the drawing of " + levels::level_name(level) + ": " +
-             std::string(message));
+        fail("a message outside the drawing of " + levels::level_name(level.number, level.title) +
+             ": " + std::string(message));
     }
 }
 
@@ -75,7 +76,7 @@ void check_choice(const levels::Collection& collection,
         } else if (said < messages.size()) {
             check_skip_message(messages[said++], level);
         } else {
-            fail(levels::level_name(level) + " neither taken nor named");
+            fail(levels::level_name(level.number, level.title) + " neither taken nor named");
         }
         return true;
     });
@@ -104,7 +105,7 @@ void check_written_file(const std::vector<levels::SourceLevel>& chosen) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const levels::Collection collection =
         levels::read_collection(NAME, std::string(reinterpret_cast<const char*>(data), size));
-    if (!collection.errors.empty()) {
+    if (levels::any(collection.faults)) {
         return 0;
     }
     std::ostringstream err;

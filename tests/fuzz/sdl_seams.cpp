@@ -1,11 +1,8 @@
 // The fuzz target's linker seams over SDL: no pause or wait sleeps, SDL, the window and the font
 // start once for all inputs, no picture is copied, opened or read twice, but every drawing must
 // land whole inside its destination.
-#include "sdl_seams.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +10,7 @@
 #include <string>
 
 #include "report.h"
-
-void (*at_wait)() = nullptr;
-void (*at_pause)(Uint32 ms) = nullptr;
+#include "sdl_stand_ins.h"
 
 namespace {
 
@@ -53,6 +48,44 @@ void abort_on_stray_drawing(const SDL_Surface* source, const SDL_Surface* destin
     std::abort();
 }
 
+// Every input starts the game anew, and the game reads every picture again: from the second
+// time on, a file already read gives the same picture (a failed read is tried again).
+SDL_Surface* load_once(SDL_RWops* source, int free_source) {
+    const auto known = read_pictures().find(opened_file);
+    if (known == read_pictures().end()) {
+        SDL_Surface* picture = sdl_load_picture(source, free_source);
+        if (picture != nullptr) {
+            read_pictures()[opened_file] = shared(picture);
+        }
+        return picture;
+    }
+    if (free_source != 0 && source != nullptr) {
+        SDL_RWclose(source);
+    }
+    return shared(known->second);
+}
+
+// The screen's format is the same at every start, so each picture is converted once.
+SDL_Surface* convert_once(SDL_Surface* picture) {
+    const auto known = converted_pictures().find(picture);
+    if (known == converted_pictures().end()) {
+        SDL_Surface* converted = sdl_convert_picture(picture);
+        if (converted != nullptr) {
+            converted_pictures()[picture] = shared(converted);
+        }
+        return converted;
+    }
+    return shared(known->second);
+}
+
+// The stand-ins' hooks for the pictures, set before any input runs; the pauses and the waits go
+// to the target's own hooks.
+const bool hooked = [] {
+    on_load_picture = load_once;
+    on_convert_picture = convert_once;
+    return true;
+}();
+
 }  // namespace
 
 extern "C" {
@@ -62,8 +95,6 @@ SDL_Surface* __real_SDL_SetVideoMode(int width, int height, int bpp, Uint32 flag
 int __real_TTF_Init();
 TTF_Font* __real_TTF_OpenFont(const char* file, int size);
 SDL_RWops* __real_SDL_RWFromFile(const char* file, const char* mode);
-SDL_Surface* __real_SDL_LoadBMP_RW(SDL_RWops* source, int free_source);
-SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* picture);
 
 // A picture file read before is not opened again: its picture is handed out again below.
 SDL_RWops* __wrap_SDL_RWFromFile(const char* file, const char* mode) {
@@ -104,53 +135,6 @@ TTF_Font* __wrap_TTF_OpenFont(const char* file, int size) {
 
 void __wrap_TTF_CloseFont(TTF_Font* font) {
     static_cast<void>(font);
-}
-
-// Every input starts the game anew, and the game reads every picture again: from the second
-// time on, a file already read gives the same picture (a failed read is tried again).
-SDL_Surface* __wrap_SDL_LoadBMP_RW(SDL_RWops* source, int free_source) {
-    const auto known = read_pictures().find(opened_file);
-    if (known == read_pictures().end()) {
-        SDL_Surface* picture = __real_SDL_LoadBMP_RW(source, free_source);
-        if (picture != nullptr) {
-            read_pictures()[opened_file] = shared(picture);
-        }
-        return picture;
-    }
-    if (free_source != 0 && source != nullptr) {
-        SDL_RWclose(source);
-    }
-    return shared(known->second);
-}
-
-// The screen's format is the same at every start, so each picture is converted once.
-SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* picture) {
-    const auto known = converted_pictures().find(picture);
-    if (known == converted_pictures().end()) {
-        SDL_Surface* converted = __real_SDL_DisplayFormat(picture);
-        if (converted != nullptr) {
-            converted_pictures()[picture] = shared(converted);
-        }
-        return converted;
-    }
-    return shared(known->second);
-}
-
-void __wrap_SDL_Delay(Uint32 ms) {
-    if (at_pause != nullptr) {
-        at_pause(ms);
-    }
-}
-
-// The game waits for input only through poll.
-int __wrap_poll(pollfd* fds, nfds_t count, int timeout_ms) {
-    static_cast<void>(fds);
-    static_cast<void>(count);
-    static_cast<void>(timeout_ms);
-    if (at_wait != nullptr) {
-        at_wait();
-    }
-    return 0;
 }
 
 // The game always draws whole pictures (no source rectangle); the pixels themselves are never

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 Level level_from(const std::vector<std::string>& rows, int top, int left) {
     const levels::Drawing drawing = levels::read_drawing("level_from", rows);
-    if (!drawing.errors.empty()) {
-        throw std::invalid_argument(drawing.errors.front());
+    if (levels::any(drawing.faults)) {
+        throw std::invalid_argument(levels::fault_text(drawing.faults.listed.front()));
     }
     Level level{};
     for (const levels::DrawnCell& cell : drawing.cells) {

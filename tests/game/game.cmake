@@ -2,7 +2,7 @@
 # the start-up that fails; the pictures the picture maker writes.
 set(GAME_TESTS ${CMAKE_CURRENT_LIST_DIR})
 add_executable(game_tests
-    ${GAME_TESTS}/seams.cpp
+    ${GAME_TESTS}/seams.cpp ${TEST_SUPPORT}/sdl_stand_ins.cpp
     ${GAME_TESTS}/fixture.cpp
     ${GAME_TESTS}/screen_oracle.cpp
     ${GAME_TESTS}/shell_test.cpp
@@ -32,7 +32,8 @@ set_tests_properties(exit_status_without_video PROPERTIES LABELS unit)
 
 
 # The font library that cannot start, with the whole program run as main runs it.
-add_executable(startup_tests ${GAME_TESTS}/startup_test.cpp ${GAME_TESTS}/seams.cpp)
+add_executable(startup_tests ${GAME_TESTS}/startup_test.cpp ${GAME_TESTS}/seams.cpp
+    ${TEST_SUPPORT}/sdl_stand_ins.cpp)
 target_link_libraries(startup_tests PRIVATE pellimar_core GTest::gtest_main)
 target_link_options(startup_tests PRIVATE ${GAME_SEAMS} ${SURFACE_SEAMS} -Wl,--wrap=TTF_Init)
 add_test(NAME startup_failures COMMAND startup_tests)

@@ -2,9 +2,10 @@
 #include "seams.h"
 
 #include <SDL_ttf.h>
-#include <poll.h>
 
 #include <set>
+
+#include "sdl_stand_ins.h"
 
 int flip_count = 0;
 std::vector<Uint32> delays;
@@ -26,6 +27,25 @@ SDL_Surface* track(SDL_Surface* surface) {
     return surface;
 }
 
+// The game waits for input only through poll; the wait ends at once, as if its bound had passed.
+void record_wait(int timeout_ms) {
+    waits.push_back(timeout_ms);
+    if (on_wait) {
+        on_wait();
+    }
+}
+
+// The stand-ins' hooks, set before any test runs.
+const bool hooked = [] {
+    on_pause = [](Uint32 ms) { delays.push_back(ms); };
+    on_input_wait = record_wait;
+    on_load_picture = [](SDL_RWops* source, int free_source) {
+        return track(sdl_load_picture(source, free_source));
+    };
+    on_convert_picture = [](SDL_Surface* picture) { return track(sdl_convert_picture(picture)); };
+    return true;
+}();
+
 }  // namespace
 
 void clear_seams() {
@@ -43,8 +63,6 @@ std::size_t live_surfaces() {
 extern "C" {
 
 int __real_SDL_Flip(SDL_Surface* surface);
-SDL_Surface* __real_SDL_LoadBMP_RW(SDL_RWops* src, int freesrc);
-SDL_Surface* __real_SDL_DisplayFormat(SDL_Surface* surface);
 SDL_Surface* __real_TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color fg);
 void __real_SDL_FreeSurface(SDL_Surface* surface);
 
@@ -54,27 +72,6 @@ int __wrap_SDL_Flip(SDL_Surface* surface) {
         on_flip();
     }
     return __real_SDL_Flip(surface);
-}
-
-void __wrap_SDL_Delay(Uint32 ms) {
-    delays.push_back(ms);
-}
-
-// The game waits for input only through poll; the wait ends at once, as if its bound had passed.
-int __wrap_poll(pollfd*, nfds_t, int timeout_ms) {
-    waits.push_back(timeout_ms);
-    if (on_wait) {
-        on_wait();
-    }
-    return 0;
-}
-
-SDL_Surface* __wrap_SDL_LoadBMP_RW(SDL_RWops* src, int freesrc) {
-    return track(__real_SDL_LoadBMP_RW(src, freesrc));
-}
-
-SDL_Surface* __wrap_SDL_DisplayFormat(SDL_Surface* surface) {
-    return track(__real_SDL_DisplayFormat(surface));
 }
 
 SDL_Surface* __wrap_TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color fg) {

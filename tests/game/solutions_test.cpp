@@ -94,7 +94,7 @@ TEST_F(SolutionsTest, EveryLevelOfTheGamesOwnFileIsWonByItsKeptSolution) {
 TEST_F(SolutionsTest, EveryLevelOfTheSecondSetIsWonByItsKeptSolution) {
     const levels::Collection set =
         levels::read_collection_file(std::string(LEVELS_DIR) + "/sets/2.txt");
-    ASSERT_EQ(set.errors, std::vector<std::string>{});
+    ASSERT_EQ(levels::fault_lines(set.faults, set.name), std::vector<std::string>{});
     std::vector<levels::SourceLevel> all;
     levels::for_each_level(set, [&](levels::SourceLevel& level) {
         all.push_back(level);

@@ -3,7 +3,8 @@
 if(NOT PELLIMAR_SANITIZE)
     find_program(VALGRIND valgrind REQUIRED)
     add_executable(leak_session ${CMAKE_CURRENT_LIST_DIR}/leak_session.cpp
-        ${GAME_TESTS}/seams.cpp ${GAME_TESTS}/fixture.cpp ${TEST_SUPPORT}/game_state.cpp)
+        ${GAME_TESTS}/seams.cpp ${TEST_SUPPORT}/sdl_stand_ins.cpp ${GAME_TESTS}/fixture.cpp
+        ${TEST_SUPPORT}/game_state.cpp)
     target_include_directories(leak_session PRIVATE ${GAME_TESTS})
     target_link_libraries(leak_session PRIVATE pellimar_core levels_lib GTest::gtest_main)
     target_link_options(leak_session PRIVATE ${GAME_SEAMS} ${SURFACE_SEAMS})

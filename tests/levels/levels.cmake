@@ -19,8 +19,10 @@ add_executable(levels_tests
 # cut-offs and the generator.
 get_filename_component(SHIPPED_LEVELS_DIR ${PROJECT_SOURCE_DIR}/levels ABSOLUTE)
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
-    MANUAL_PAGE="${PROJECT_SOURCE_DIR}/dist/pellimar-levels.6")
+    MANUAL_PAGE="${LEVELS_MANUAL}")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)
+# The manual page made from the help is read by its test.
+add_dependencies(levels_tests levels_manual_page)
 # Failures at every call that puts the player's file in place, for a use that fails midway.
 target_link_options(levels_tests PRIVATE -Wl,--wrap=mkstemp -Wl,--wrap=fchmod -Wl,--wrap=write
     -Wl,--wrap=fsync -Wl,--wrap=close -Wl,--wrap=rename)

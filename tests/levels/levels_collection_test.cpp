@@ -139,7 +139,7 @@ TEST_P(CollectionTest, YieldsItsLevelsOrItsExactMessages) {
 
     const levels::Collection collection = levels::read_collection_file(path);
 
-    std::vector<std::string> errors = collection.errors;
+    std::vector<std::string> errors = levels::fault_lines(collection.faults, path);
     const std::vector<levels::SourceLevel> levels = all_levels(collection);
     EXPECT_EQ(collection.count, static_cast<int>(levels.size()));
     ASSERT_EQ(levels.size(), c.levels.size());
@@ -151,10 +151,11 @@ TEST_P(CollectionTest, YieldsItsLevelsOrItsExactMessages) {
         EXPECT_EQ(level.title, expected.title);
         EXPECT_EQ(level.first_line, expected.line);
         EXPECT_EQ(level.first_column, expected.column);
-        if (level.errors.empty()) {
+        if (!levels::any(level.faults)) {
             EXPECT_EQ(drawn_rows(level), expected.rows);
         }
-        errors.insert(errors.end(), level.errors.begin(), level.errors.end());
+        const std::vector<std::string> lines = levels::fault_lines(level.faults, path);
+        errors.insert(errors.end(), lines.begin(), lines.end());
     }
     std::vector<std::string> expected_errors;
     for (const std::string& error : c.errors) {

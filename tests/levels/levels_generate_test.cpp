@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "analysis.h"
-#include "check.h"
 #include "evolver.h"
 #include "exhaustive.h"
 #include "generator.h"
@@ -18,6 +17,7 @@
 #include "replay.h"
 #include "solver.h"
 #include "source.h"
+#include "validation.h"
 
 namespace levels_test {
 namespace {
@@ -316,7 +316,7 @@ TEST_P(GenerateTest, EvolveMakesTheFarthestStartOfARoomWithinTheDrawnOneThatScor
 
     const PrintedLevel printed = printed_level(run.out);
     const levels::Board room = room_of(printed.level);
-    EXPECT_EQ(levels::level_faults(printed.level).size(), 0u);
+    EXPECT_EQ(levels::cell_faults(printed.level, levels::census_of(printed.level)).size(), 0u);
     const levels::Board drawn = board_of(c.room);
     EXPECT_LE(levels::cells_inside(room, levels::neighbours_of_cells()).size(),
               levels::cells_inside(drawn, levels::neighbours_of_cells()).size());
@@ -475,7 +475,7 @@ TEST(EvolveAnneal, PrintsASolvedStartOfTheSameKindWithinTheStartsRoom) {
             EXPECT_EQ(run_tool(args).out, run.out) << "the same seed, the same level";
             const PrintedLevel printed = printed_level(run.out);
             const levels::Board& level = printed.level;
-            EXPECT_EQ(levels::level_faults(level).size(), 0u) << run.out;
+            EXPECT_EQ(levels::cell_faults(level, levels::census_of(level)).size(), 0u) << run.out;
             EXPECT_EQ(run.out.find_first_of("*+"), std::string::npos) << run.out;
             for (int code : {COD_CUTIE, COD_CENTRU, COD_OM}) {
                 EXPECT_EQ(count_of(level, code), count_of(start, code)) << run.out;
@@ -590,8 +590,8 @@ TEST(EvolveAnneal, RefusesAStartItCannotUse) {
         {"#####\n#@*.#\n#####\n",
          {},
          1,
-         ": the start of the trials has a box or the man on a target, which the game's file "
-         "cannot hold\n"},
+         ":2:3: level 1: '*' (a box on a target) cannot be stored: the game's file has one code "
+         "per cell\n"},
         {"#######\n#@$$..#\n#######\n", {}, 2, "evolve: the start of the trials has no solution\n"},
         {"#####\n#@$.#\n#####\n",
          {"--temperature", "0"},

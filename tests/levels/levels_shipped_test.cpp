@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "analysis.h"
-#include "check.h"
 #include "generator.h"
 #include "ideas.h"
 #include "levels_support.h"
@@ -18,6 +17,7 @@
 #include "solver.h"
 #include "source.h"
 #include "use.h"
+#include "validation.h"
 
 namespace levels_test {
 namespace {
@@ -90,7 +90,7 @@ ShippedSet second_set() {
     ShippedSet set{2, "## The second set", sets + "/rooms", {}, {}};
     for (const levels::SourceLevel& level :
          all_levels(levels::read_collection_file(sets + "/2.txt"))) {
-        EXPECT_EQ(level.errors, std::vector<std::string>{});
+        EXPECT_EQ(levels::fault_lines(level.faults, level.file), std::vector<std::string>{});
         set.boards.push_back(level.board);
     }
     set.solutions = lines_of(read_file(sets + "/2.solutions"));
@@ -196,8 +196,8 @@ struct IdeasRow {
 std::vector<IdeasRow> ideas_table(const std::string& heading) {
     std::vector<IdeasRow> rows;
     for (const std::vector<int>& v :
-         table_numbers(heading, "| Level | Dead cells |",
-                       {"Level", "Dead cells", "Repeated pushes", "Fewest box changes",
+         table_numbers(heading, "| Level | Dead floor |",
+                       {"Level", "Dead floor", "Repeated pushes", "Fewest box changes",
                         "Proof positions", "Difficulty"})) {
         rows.push_back({v[0], v[1], v[2], v[3], v[4], v[5]});
     }
@@ -227,9 +227,11 @@ TEST(ShippedSets, EachLevelHasNoFaultAndStartsOffTheTargets) {
         ASSERT_EQ(set.boards.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
         for (std::size_t i = 0; i < set.boards.size(); ++i) {
             const levels::Board& board = set.boards[i];
-            for (const levels::Fault& fault : levels::level_faults(board)) {
-                ADD_FAILURE() << "set " << set.number << " level " << i + 1 << ", row " << fault.row
-                              << ", column " << fault.col << ": " << fault.message;
+            for (const levels::Fault& fault :
+                 levels::cell_faults(board, levels::census_of(board))) {
+                ADD_FAILURE() << "set " << set.number << " level " << i + 1 << ", row "
+                              << fault.place.row << ", column " << fault.place.col << ": "
+                              << levels::fault_message(fault);
             }
             for (int row = 0; row < BOARD_ROWS; ++row) {
                 for (int col = 0; col < BOARD_COLS; ++col) {

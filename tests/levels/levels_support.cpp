@@ -80,13 +80,13 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 namespace {
 
 levels::SourceLevel only_level_in(const levels::Collection& collection) {
-    EXPECT_EQ(collection.errors, std::vector<std::string>{});
+    EXPECT_EQ(levels::fault_lines(collection.faults, collection.name), std::vector<std::string>{});
     EXPECT_EQ(collection.count, 1);
     if (collection.count == 0) {
         return {};
     }
     const levels::SourceLevel level = levels::level_at(collection, 1);
-    EXPECT_EQ(level.errors, std::vector<std::string>{});
+    EXPECT_EQ(levels::fault_lines(level.faults, level.file), std::vector<std::string>{});
     return level;
 }
 

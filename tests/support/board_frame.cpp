@@ -113,8 +113,8 @@ using Cells = std::vector<std::vector<levels::Contents>>;
 Cells cells_of(const Board& board) {
     const levels::Drawing drawing = levels::read_drawing(
         "board", std::vector<std::string>(board.rows.begin(), board.rows.end()));
-    if (!drawing.errors.empty()) {
-        throw std::invalid_argument(drawing.errors.front());
+    if (levels::any(drawing.faults)) {
+        throw std::invalid_argument(levels::fault_text(drawing.faults.listed.front()));
     }
     Cells cells(BOARD_ROWS, std::vector<levels::Contents>(BOARD_COLS));
     for (const levels::DrawnCell& cell : drawing.cells) {

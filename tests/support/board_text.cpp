@@ -18,8 +18,8 @@ levels::Contents contents_at(int row, int col) {
 
 std::string board_text(const std::vector<std::string>& rows) {
     const levels::Drawing drawing = levels::read_drawing("board_text", rows);
-    if (!drawing.errors.empty()) {
-        throw std::invalid_argument(drawing.errors.front());
+    if (levels::any(drawing.faults)) {
+        throw std::invalid_argument(levels::fault_text(drawing.faults.listed.front()));
     }
     std::size_t width = 0;
     for (const std::string& row : rows) {

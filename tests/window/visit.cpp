@@ -39,7 +39,7 @@ void play(Player& player, const std::string& launcher, const std::string& folder
 // The first level of a collection as the game's board shows it, read with the level tool's reader.
 Board first_level_of(const std::string& collection) {
     const levels::Collection read = levels::read_collection_file(collection);
-    if (!read.errors.empty() || read.count == 0) {
+    if (levels::any(read.faults) || read.count == 0) {
         throw std::runtime_error(collection + ": no level to expect");
     }
     const levels::Board level = levels::level_at(read, 1).board;

@@ -1,15 +1,16 @@
-// The command line of the level tool: its subcommands, their options and exit statuses.
+// The command line of the level tool: the table of its subcommands and the parser that runs them.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "command.h"
+
 namespace levels {
 
-constexpr int kExitNoSolution = 2;  // solve: the level cannot be won; generate: no start fits
-constexpr int kExitGaveUp = 3;      // solve, generate: a state, time or memory limit came first
-constexpr int kExitUsage = 64;      // the command line was malformed
+// Every subcommand, in the order the help shows them.
+const std::vector<Subcommand>& subcommands();
 
 // Runs the tool on its arguments (without the program name) and returns the exit status.
 int run_levels(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "game_file.h"
+#include "validation.h"
 
 namespace levels {
 namespace {
@@ -70,7 +71,7 @@ bool is_game_file(const std::string& path, const std::string& text) {
         return false;
     }
     const GameFile file = read_game(path, text);
-    return file.errors.empty() && file.leftover_cells == 0;
+    return !any(file.faults) && file.leftover_cells == 0;
 }
 
 // Why convert must leave the output as it is: it is one of the sources, or a file that exists
@@ -86,9 +87,9 @@ std::string refusal(const std::string& out_path, const std::vector<std::string>&
         return "";
     }
     std::string text;
-    std::string reason;
-    if (!read_whole_file(out_path, text, reason)) {
-        return reason + "; nothing written";
+    Fault fault;
+    if (!read_whole_file(out_path, text, fault)) {
+        return fault_text(fault) + "; nothing written";
     }
     if (!is_game_file(out_path, text)) {
         return "convert: " + out_path + " exists and is not a game level file; nothing written";
@@ -143,40 +144,64 @@ int convert(const std::string& out_path, const std::vector<std::string>& sources
         err << refused << "\n";
         return 1;
     }
-    std::vector<std::string> errors;
-    long unlisted = 0;
-    const auto add = [&](std::vector<std::string>& more, long more_unlisted) {
-        for (std::string& error : more) {
-            list_error(errors, unlisted, [&] { return std::move(error); });
-        }
-        unlisted += more_unlisted;
-    };
+    FaultList faults;
     // Read one level at a time; the game's file is written as they come, while they are no more
-    // than it holds and none has an error.
+    // than it holds and none has a fault.
     std::string text;
     std::size_t count = 0;
     for (const std::string& path : sources) {
         Collection collection = read_collection_file(path);
-        add(collection.errors, collection.unlisted);
+        add_faults(faults, std::move(collection.faults));
         for_each_level(collection, [&](SourceLevel& level) {
-            // A level has its own errors or cells its file cannot hold, never both.
-            add_unstorable_cells(level, level.errors, level.unlisted);
-            add(level.errors, level.unlisted);
-            if (++count <= static_cast<std::size_t>(NUMAR_NIVELURI) && errors.empty() &&
-                unlisted == 0) {
+            add_faults(faults, validate(level, Purpose::kStore).faults);
+            if (++count <= static_cast<std::size_t>(NUMAR_NIVELURI) && !any(faults)) {
                 text += format_level(level.board);
             }
             return true;
         });
     }
+    std::vector<std::string> errors;
     if (count != static_cast<std::size_t>(NUMAR_NIVELURI)) {
         err << "convert: the game reads exactly " << NUMAR_NIVELURI << " levels, the sources hold "
             << count << "\n";
-    } else if (errors.empty()) {
+    } else if (!any(faults)) {
         errors = replace_file(out_path, text, nullptr);
     }
-    print_listed(errors, unlisted, "convert", err);
-    return count == static_cast<std::size_t>(NUMAR_NIVELURI) && errors.empty() ? 0 : 1;
+    print_faults(faults, "convert", err);
+    for (const std::string& error : errors) {
+        err << error << "\n";
+    }
+    return count == static_cast<std::size_t>(NUMAR_NIVELURI) && !any(faults) && errors.empty() ? 0
+                                                                                               : 1;
+}
+
+namespace {
+
+int run_convert(const Invocation& call, std::ostream&, std::ostream& err) {
+    return convert(call.operands[0],
+                   std::vector<std::string>(call.operands.begin() + 1, call.operands.end()), err);
+}
+
+std::string convert_help() {
+    return "writes the game's level file OUTFILE from the levels of the\n"
+           "sources, ten in all, each centred on the 32x24 board (an odd spare\n"
+           "column or row goes to the right or the bottom). The game's file has\n"
+           "one code per cell, so '*' and '+' are refused. Nothing is written\n"
+           "when there is an error, nor over a source or an existing file that\n"
+           "is not a game level file.\n";
+}
+
+}  // namespace
+
+Subcommand convert_command() {
+    return {"convert",
+            {},
+            "OUTFILE SOURCE...",
+            2,
+            kAny,
+            "needs OUTFILE and at least one SOURCE",
+            convert_help,
+            run_convert};
 }
 
 }  // namespace levels

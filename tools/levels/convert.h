@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board.h"
+#include "command.h"
 #include "source.h"
 
 namespace levels {
@@ -32,5 +33,8 @@ std::vector<std::string> replace_file(const std::string& path, const std::string
 // an existing file that is not a game level file: it says so in one line and returns 1.
 int convert(const std::string& out_path, const std::vector<std::string>& sources,
             std::ostream& err);
+
+// The subcommand's row of the tool's table.
+Subcommand convert_command();
 
 }  // namespace levels

@@ -117,9 +117,10 @@ bool in_one_piece(const Board& room, const std::vector<int>& inside) {
 // room, with as many targets as it and every one inside.
 bool fits(const Board& room, const Board& drawn, std::size_t most_cells, int boxes) {
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
+    Fault unused;
     return !inside.empty() && inside.size() <= most_cells && in_one_piece(room, inside) &&
            cells_with(room, COD_CENTRU).size() == cells_with(drawn, COD_CENTRU).size() &&
-           room_fault(room, boxes).empty();
+           !room_fault(room, boxes, unused);
 }
 
 // True when no more than the percent of a solution's pushes go along tunnels.

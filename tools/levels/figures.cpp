@@ -1,8 +1,6 @@
 // Counts the box lines, box changes and tunnel pushes of a solution's pushes.
 #include "figures.h"
 
-#include "replay.h"
-
 namespace levels {
 
 bool continues_line(const Push& before, const Push& next) {
@@ -29,8 +27,7 @@ namespace {
 
 // True when the cell is a wall or off the board.
 bool blocked(const Board& level, int row, int col) {
-    return row < 0 || row >= BOARD_ROWS || col < 0 || col >= BOARD_COLS ||
-           level.code[row][col] == COD_ZID;
+    return !pe_tabla(row, col) || level.code[row][col] == COD_ZID;
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 #include <vector>
 
 #include "board.h"
+#include "replay.h"
 
 namespace levels {
-
-// One push of a solution: the box's cell before and after it.
-struct Push {
-    int from;
-    int to;
-};
 
 // True when a push carries on the line of the push before: the same box, the same way.
 bool continues_line(const Push& before, const Push& next);

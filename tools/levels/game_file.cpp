@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "source.h"
 
@@ -94,34 +95,25 @@ bool unreadable(TokenKind kind) {
     return kind == TokenKind::kNotInteger || kind == TokenKind::kOutsideShort;
 }
 
-// Adds what is wrong with the token.
-void append_fault(std::string& message, const Token& token, TokenKind kind) {
-    if (kind == TokenKind::kNotInteger) {
-        message += '"';
-        message += token.text;
-        message += "\" is not an integer";
-    } else if (kind == TokenKind::kOutsideShort) {
-        message += token.text;
-        message += " is outside the 16-bit range";
-    } else {
-        message += "code ";
-        message += token.text;
-        message += " is not a cell code (0 to ";
-        message += std::to_string(kLastCode);
-        message += ')';
+// The fault of a bad token for a cell of a level. A token the game cannot read at all is placed
+// in the file too.
+Fault token_fault(const std::string& name, const Token& token, TokenKind kind, int level,
+                  int cell) {
+    Fault fault;
+    fault.place.file = name;
+    fault.place.form = Form::kGameFile;
+    if (unreadable(kind)) {
+        fault.place.line = token.line;
+        fault.place.column = token.column;
     }
-}
-
-// "NAME[:LINE:COL]: level N, row R, column C: fault", built in one string: a damaged file gives
-// a message for every token. A token the game cannot read at all is placed in the file too.
-std::string token_message(const std::string& name, const Token& token, TokenKind kind, int level,
-                          int cell) {
-    const std::string place = unreadable(kind) ? name + ":" + std::to_string(token.line) + ":" +
-                                                     std::to_string(token.column)
-                                               : name;
-    std::string message = cell_prefix(place, level, row_of(cell), col_of(cell)) + ": ";
-    append_fault(message, token, kind);
-    return message;
+    fault.place.level = level;
+    fault.place.row = row_of(cell);
+    fault.place.col = col_of(cell);
+    fault.kind = kind == TokenKind::kNotInteger     ? FaultKind::kNotInteger
+                 : kind == TokenKind::kOutsideShort ? FaultKind::kOutsideShort
+                                                    : FaultKind::kNotCellCode;
+    fault.word = token.text;
+    return fault;
 }
 
 }  // namespace
@@ -132,14 +124,14 @@ GameFile read_game(const std::string& name, const std::string& text) {
     file.levels.reserve(text.size() / (2 * kCells) + 1);
     Board* board = nullptr;         // the level being read
     int cell = kCells;              // the cell the next code is for: a new level's first at kCells
-    std::size_t errors_before = 0;  // the errors of the levels before the one being read
+    std::size_t faults_before = 0;  // the faults of the levels before the one being read
     long unlisted_before = 0;       // and those of them not kept
     for_each_token(text, [&](const Token& token) {
         if (cell == kCells) {
             board = &file.levels.emplace_back();
             file.readable.push_back(true);
-            errors_before = file.errors.size();
-            unlisted_before = file.unlisted;
+            faults_before = file.faults.listed.size();
+            unlisted_before = file.faults.unlisted;
             cell = 0;
         }
         const Reading reading = read_token(token.text);
@@ -148,8 +140,8 @@ GameFile read_game(const std::string& name, const std::string& text) {
             board->code[row_of(cell)][col_of(cell)] = static_cast<short>(reading.value);
         } else {
             file.readable.back() = false;
-            list_error(file.errors, file.unlisted, [&] {
-                return token_message(name, token, kind, static_cast<int>(file.levels.size()), cell);
+            add_fault(file.faults, [&] {
+                return token_fault(name, token, kind, static_cast<int>(file.levels.size()), cell);
             });
         }
         ++cell;
@@ -159,19 +151,19 @@ GameFile read_game(const std::string& name, const std::string& text) {
     if (file.leftover_cells > 0) {
         file.levels.pop_back();
         file.readable.pop_back();
-        file.errors.resize(errors_before);
-        file.unlisted = unlisted_before;
+        file.faults.listed.resize(faults_before);
+        file.faults.unlisted = unlisted_before;
     }
     return file;
 }
 
 GameFile read_game_file(const std::string& path) {
     std::string text;
-    std::string error;
-    if (!read_whole_file(path, text, error)) {
+    Fault fault;
+    if (!read_whole_file(path, text, fault)) {
         GameFile file;
         file.opened = false;
-        file.errors.push_back(error);
+        file.faults.listed.push_back(std::move(fault));
         return file;
     }
     return read_game(path, text);

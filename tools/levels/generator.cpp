@@ -320,26 +320,30 @@ std::vector<int> cells_inside(const Board& room, const Neighbours& next) {
     return inside;
 }
 
-std::string room_fault(const Board& room, int boxes) {
-    if (!cells_with(room, COD_CUTIE).empty() || !cells_with(room, COD_OM).empty()) {
-        return "a room holds walls, floor and targets only: the generator places boxes and man";
-    }
+bool room_fault(const Board& room, int boxes, Fault& fault) {
     const std::vector<int> targets = cells_with(room, COD_CENTRU);
+    const auto found = [&](FaultKind kind, long a, long b) {
+        fault.kind = kind;
+        fault.a = a;
+        fault.b = b;
+        return true;
+    };
+    if (!cells_with(room, COD_CUTIE).empty() || !cells_with(room, COD_OM).empty()) {
+        return found(FaultKind::kRoomHoldsBoxes, 0, 0);
+    }
     if (targets.empty()) {
-        return "the room has no targets";
+        return found(FaultKind::kRoomWithoutTargets, 0, 0);
     }
     if (boxes > static_cast<int>(targets.size())) {
-        return "the room has " + counted(static_cast<long>(targets.size()), "target") +
-               ", fewer than " + std::to_string(boxes) + " boxes";
+        return found(FaultKind::kRoomTooFewTargets, static_cast<long>(targets.size()), boxes);
     }
     const std::vector<int> inside = cells_inside(room, neighbours_of_cells());
     for (int target : targets) {
         if (!std::binary_search(inside.begin(), inside.end(), target)) {
-            return "the target at row " + std::to_string(row_of(target)) + ", column " +
-                   std::to_string(col_of(target)) + " is not enclosed by walls";
+            return found(FaultKind::kTargetOutside, row_of(target), col_of(target));
         }
     }
-    return "";
+    return false;
 }
 
 Generated generate(const Board& room, const GenerateRequest& request) {

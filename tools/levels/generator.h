@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board.h"
+#include "faults.h"
 #include "solver.h"
 
 namespace levels {
@@ -35,9 +36,10 @@ struct Generated {
 // in reading order.
 std::vector<int> cells_inside(const Board& room, const Neighbours& next);
 
-// What keeps a room from being generated in, or an empty string: it must hold walls, floor and
-// targets only, with every target inside its walls and the boxes no more than the targets.
-std::string room_fault(const Board& room, int boxes);
+// Whether something keeps a room from being generated in, and then the fault's kind and numbers:
+// it must hold walls, floor and targets only, with every target inside its walls and the boxes
+// no more than the targets.
+bool room_fault(const Board& room, int boxes, Fault& fault);
 
 // Searches every position of the room's boxes and man backwards from the solved ones (the man
 // pulling boxes off targets); the depth at which a position is first met is its fewest pushes.

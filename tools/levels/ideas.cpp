@@ -221,4 +221,10 @@ std::string ideas_line(const Ideas& ideas) {
            " difficulty: " + std::to_string(ideas.difficulty);
 }
 
+std::string solution_lines(const Board& level, const std::string& moves,
+                           const SolveLimits& limits) {
+    const Ideas ideas = ideas_of(level, moves, limits);
+    return ideas.moves + "\n" + figures_line(level, ideas.moves) + "\n" + ideas_line(ideas) + "\n";
+}
+
 }  // namespace levels

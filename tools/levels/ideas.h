@@ -67,8 +67,13 @@ Ideas ideas_of(const Board& level, const std::string& moves, const SolveLimits& 
 // bound and the positions it had explored make a figure below the level's.
 int difficulty_of(const Ideas& ideas);
 
-// 'dead floor: D of R cells repeated work: X of P pushes fewest box changes: C (proven, N
-// positions) difficulty: F', the bound said so when the search gave up.
+// 'dead floor: D of R cells (S %) repeated work: X of P pushes (T %) fewest box changes: F
+// (proven in N positions) difficulty: Q', the bounds said so when the search gave up.
 std::string ideas_line(const Ideas& ideas);
+
+// What solve, generate and evolve print for a push-optimal solution of a level, a line each: the
+// solution to keep (one with the fewest box changes when the search for them proves them within
+// the limits), its figures line and the line of its ideas.
+std::string solution_lines(const Board& level, const std::string& moves, const SolveLimits& limits);
 
 }  // namespace levels

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "source.h"
-#include "symbols.h"
+#include "faults.h"
 
 namespace levels {
 namespace {
@@ -47,9 +46,9 @@ std::string unstorable(const Contents& contents) {
     if (!contents.target || !(contents.box || contents.man)) {
         return "";
     }
-    const std::string what = contents.box ? "a box" : "the man";
-    return std::string("'") + char_of(contents) + "' (" + what +
-           " on a target) cannot be stored: the game's file has one code per cell";
+    Fault fault = make_fault(Place{}, FaultKind::kUnstorable);
+    fault.word = char_of(contents);
+    return fault_message(fault);
 }
 
 int stored_code(const Contents& contents) {
@@ -63,27 +62,6 @@ int stored_code(const Contents& contents) {
         return COD_OM;
     }
     return contents.target ? COD_CENTRU : COD_PODEA;
-}
-
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
-                          long& unlisted) {
-    // A level with errors of its own was never placed on its board; a placed one has a target
-    // below a box or the man only where its drawing lies.
-    if (!level.errors.empty()) {
-        return;
-    }
-    const int bottom = std::min(BOARD_ROWS - 1, level.top + level.last_line - level.first_line);
-    const int right = std::min(BOARD_COLS - 1, level.left + level.last_column - level.first_column);
-    for (int row = level.top; row <= bottom; ++row) {
-        for (int col = level.left; col <= right; ++col) {
-            if (level.board.target_below[row][col]) {
-                const int code = level.board.code[row][col];
-                const Contents contents{false, code == COD_CUTIE, true, code == COD_OM};
-                list_error(errors, unlisted,
-                           [&] { return cell_message(level, row, col, unstorable(contents)); });
-            }
-        }
-    }
 }
 
 Bounds drawn_bounds(const Board& board) {

@@ -6,22 +6,9 @@
 #include <vector>
 
 #include "board.h"
+#include "symbols.h"
 
 namespace levels {
-
-struct SourceLevel;
-
-// What stands on one cell.
-struct Contents {
-    bool wall = false;
-    bool box = false;
-    bool target = false;
-    bool man = false;
-};
-
-// Written where the notation has no character for what stands on a cell (the man or a box on a
-// wall, the man on a box); the reader refuses it like any other unknown character.
-constexpr char kUndrawable = '!';
 
 // The notation of the cells, one line a row: floor at the end of a line and empty lines at the
 // end are left out.
@@ -33,11 +20,6 @@ std::string unstorable(const Contents& contents);
 
 // The code the game's file gives the contents that it can hold.
 int stored_code(const Contents& contents);
-
-// Adds an error for every cell of the level that the game's file cannot hold to a list that
-// keeps kListedErrors; with the level's own errors, they keep it out of that file.
-void add_unstorable_cells(const SourceLevel& level, std::vector<std::string>& errors,
-                          long& unlisted);
 
 // The smallest rectangle holding every cell that is not floor, in rows and columns; empty
 // (bottom above top) on a board of floor only.

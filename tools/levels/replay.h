@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "board.h"
-#include "figures.h"
 
 namespace levels {
+
+// One push of a solution: the box's cell before and after it.
+struct Push {
+    int from;
+    int to;
+};
 
 // How far a replay got: the moves made, the pushes among them and each box's cells in them,
 // whether every box ended on a target, and what stopped it early (empty when every move was

@@ -1,5 +1,5 @@
 // Reads collections of levels drawn in the notation, places each at the centre of the board, and
-// writes cells back in the notation.
+// names the places of their faults.
 #include "source.h"
 
 #include <sys/stat.h>
@@ -22,16 +22,28 @@ namespace {
 // The bytes a file is read by at a time.
 constexpr std::size_t kReadChunk = std::size_t{1} << 14;
 
-// The error of a character the notation lacks: the character itself when it prints, its byte in
-// hexadecimal otherwise.
-std::string char_error(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 0x7f) {
-        return std::string("unknown character '") + c + '\'';
-    }
-    constexpr char kHexDigits[] = "0123456789abcdef";
-    return std::string("unknown character (byte 0x") + kHexDigits[byte >> 4] +
-           kHexDigits[byte & 0xf] + ')';
+// The fault of a character the notation lacks, at a place that has its line and column.
+Fault character_fault(Place place, char c) {
+    Fault fault = make_fault(std::move(place), FaultKind::kUnknownCharacter);
+    fault.word = c;
+    return fault;
+}
+
+// A place in the file by line and column alone.
+Place file_place(const std::string& name, int line, int column) {
+    Place place;
+    place.file = name;
+    place.line = line;
+    place.column = column;
+    return place;
+}
+
+// A place of the level in the file by line and column.
+Place level_line(const SourceLevel& level, int line, int column) {
+    Place place = file_place(level.file, line, column);
+    place.level = level.number;
+    place.title = level.title;
+    return place;
 }
 
 // Hands every character of a drawn row to the callbacks: each one other than floor to
@@ -238,8 +250,8 @@ struct Extent {
     int last_col = -1;
 };
 
-// An error of the level for the first cell, in reading order, that lies beyond the board's
-// width or height from the drawing's first column or row.
+// A fault of the level for the first cell, in reading order, that lies beyond the board's width
+// or height from the drawing's first column or row.
 void check_extent(const std::string& text, const Block& block, const Extent& extent,
                   SourceLevel& level) {
     const int width = extent.last_col - extent.first_col + 1;
@@ -247,26 +259,26 @@ void check_extent(const std::string& text, const Block& block, const Extent& ext
     if (width <= BOARD_COLS && height <= BOARD_ROWS) {
         return;
     }
-    std::string wide;
-    std::string tall;
+    Fault wide = make_fault(Place{}, FaultKind::kTooWide, width);
+    Fault tall = make_fault(Place{}, FaultKind::kTooTall, height);
+    bool wide_found = false;
+    bool tall_found = false;
     for_each_row(text, block, [&](int row, std::string_view line) {
         const auto cell = [&](int col, const Contents&) {
-            if (wide.empty() && col - extent.first_col >= BOARD_COLS) {
-                wide = level_message(level, block.first_line + row, col + 1,
-                                     std::to_string(width) + " columns wide, the board has " +
-                                         std::to_string(BOARD_COLS));
+            if (!wide_found && col - extent.first_col >= BOARD_COLS) {
+                wide.place = level_line(level, block.first_line + row, col + 1);
+                wide_found = true;
             }
-            if (tall.empty() && row - extent.first_row >= BOARD_ROWS) {
-                tall = level_message(level, block.first_line + row, col + 1,
-                                     std::to_string(height) + " rows tall, the board has " +
-                                         std::to_string(BOARD_ROWS));
+            if (!tall_found && row - extent.first_row >= BOARD_ROWS) {
+                tall.place = level_line(level, block.first_line + row, col + 1);
+                tall_found = true;
             }
         };
         scan_row(line, cell, [](int, char) {});
     });
-    for (std::string* error : {&wide, &tall}) {
-        if (!error->empty()) {
-            list_error(level.errors, level.unlisted, [&] { return std::move(*error); });
+    for (Fault* fault : {wide_found ? &wide : nullptr, tall_found ? &tall : nullptr}) {
+        if (fault != nullptr) {
+            add_fault(level.faults, [&] { return std::move(*fault); });
         }
     }
 }
@@ -301,8 +313,7 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
     level.number = number;
     level.title = std::move(block.title);
     level.board = Board{};
-    level.errors.clear();
-    level.unlisted = 0;
+    level.faults = FaultList{};
     Extent extent;
     for_each_row(collection.text, block, [&](int row, std::string_view line) {
         scan_row(
@@ -313,8 +324,8 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
                 extent.last_row = row;
             },
             [&](int column, char c) {
-                list_error(level.errors, level.unlisted, [&] {
-                    return level_message(level, block.first_line + row, column, char_error(c));
+                add_fault(level.faults, [&] {
+                    return character_fault(level_line(level, block.first_line + row, column), c);
                 });
             });
     });
@@ -323,12 +334,39 @@ void read_level(const Collection& collection, int number, Block& block, SourceLe
     level.last_line = block.first_line + extent.last_row;
     level.last_column = extent.last_col + 1;
     check_extent(collection.text, block, extent, level);
-    if (level.errors.empty()) {
+    if (!any(level.faults)) {
         centre_on_board(collection.text, block, extent, level);
     }
 }
 
 }  // namespace
+
+Place level_place(const SourceLevel& level) {
+    if (level.form == Form::kGameFile) {
+        Place place;
+        place.file = level.file;
+        place.form = Form::kGameFile;
+        place.level = level.number;
+        return place;
+    }
+    return level_line(level, level.first_line, level.first_column);
+}
+
+Place cell_place(const SourceLevel& level, int row, int col) {
+    Place place = level_place(level);
+    const int line = level.first_line + row - level.top;
+    const int column = level.first_column + col - level.left;
+    const bool drawn = row >= level.top && col >= level.left && line <= level.last_line &&
+                       column <= level.last_column;
+    if (level.form == Form::kSource && drawn) {
+        place.line = line;
+        place.column = column;
+    } else {
+        place.row = row;
+        place.col = col;
+    }
+    return place;
+}
 
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line) {
@@ -341,7 +379,9 @@ Drawing read_drawing(const std::string& name, const std::vector<std::string>& ro
                 drawing.cells.push_back({row, col, contents});
             },
             [&](int column, char c) {
-                drawing.errors.push_back(position(name, first_line + row, column) + char_error(c));
+                add_fault(drawing.faults, [&] {
+                    return character_fault(file_place(name, first_line + row, column), c);
+                });
             });
     }
     return drawing;
@@ -355,15 +395,15 @@ Collection read_collection(const std::string& name, std::string text) {
     Cursor cursor;
     Block block;
     const auto on_tab = [&](int line, int column) {
-        list_error(collection.errors, collection.unlisted,
-                   [&] { return position(name, line, column) + char_error(kTab); });
+        add_fault(collection.faults,
+                  [&] { return character_fault(file_place(name, line, column), kTab); });
     };
     while (next_block(collection.text, collection.titles_before, cursor, block, on_tab)) {
         ++collection.count;
     }
     if (collection.count == 0) {
-        list_error(collection.errors, collection.unlisted,
-                   [&] { return position(name, 1, 1) + "no level drawn"; });
+        add_fault(collection.faults,
+                  [&] { return make_fault(file_place(name, 1, 1), FaultKind::kNoLevelDrawn); });
     }
     return collection;
 }
@@ -396,20 +436,21 @@ SourceLevel level_at(const Collection& collection, int number) {
 
 Collection read_collection_file(const std::string& path) {
     std::string text;
-    std::string error;
-    if (!read_whole_file(path, text, error)) {
+    Fault fault;
+    if (!read_whole_file(path, text, fault)) {
         Collection collection;
         collection.name = path;
-        collection.errors.push_back(error);
+        collection.faults.listed.push_back(std::move(fault));
         return collection;
     }
     return read_collection(path, std::move(text));
 }
 
-bool read_whole_file(const std::string& path, std::string& text, std::string& error) {
+bool read_whole_file(const std::string& path, std::string& text, Fault& fault) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        error = path + ": cannot open: " + std::strerror(errno);
+        fault =
+            make_fault(file_place(path, 0, 0), FaultKind::kCannotOpen, 0, 0, std::strerror(errno));
         return false;
     }
     // Without the stream's own buffer: every read goes straight into the chunk, and from it into
@@ -429,7 +470,8 @@ bool read_whole_file(const std::string& path, std::string& text, std::string& er
     const int reason = errno;
     std::fclose(file);
     if (failed) {
-        error = path + ": cannot read: " + std::strerror(reason);
+        fault =
+            make_fault(file_place(path, 0, 0), FaultKind::kCannotRead, 0, 0, std::strerror(reason));
         return false;
     }
     return true;
@@ -441,8 +483,8 @@ bool is_drawing(const std::string& text) {
 
 bool holds_drawing(const std::string& path) {
     std::string text;
-    std::string error;
-    return read_whole_file(path, text, error) && is_drawing(text);
+    Fault fault;
+    return read_whole_file(path, text, fault) && is_drawing(text);
 }
 
 }  // namespace levels

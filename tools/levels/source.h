@@ -1,5 +1,5 @@
 // The level notation read: collections of drawn levels with their titles, laid out centred on
-// the board, and the messages that name a place in them.
+// the board, and the places of their faults.
 #pragma once
 
 #include <functional>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board.h"
+#include "faults.h"
 #include "notation.h"
-#include "places.h"
 
 namespace levels {
 
@@ -20,23 +20,25 @@ struct DrawnCell {
     Contents contents;
 };
 
-// The cells of one drawing other than floor, in reading order, or the errors of its characters
-// ("NAME:LINE:COL: message", the rows counted from first_line and the columns from 1).
+// The cells of one drawing other than floor, in reading order, or the faults of its characters
+// (the rows counted from first_line and the columns from 1).
 struct Drawing {
     std::vector<DrawnCell> cells;
-    std::vector<std::string> errors;
+    FaultList faults;
 };
 
 // Reads rows as one drawing, an empty row being a row of floor.
 Drawing read_drawing(const std::string& name, const std::vector<std::string>& rows,
                      int first_line = 1);
 
-// A level of a collection: its number in the file from 1, its title (empty when the file gives
-// none), the file's lines and columns that its drawing's bounding box spans and the board's row
-// and column where its first cell lands, the board, and what keeps it from the board (with the
-// count of those errors not kept).
+// A level read from a file: the file and how it names places (a collection, or the game's level
+// file, whose levels have a number and a board only), its number in the file from 1, its title
+// (empty when the file gives none), the file's lines and columns that its drawing's bounding box
+// spans and the board's row and column where its first cell lands, the board, and the faults that
+// keep it from the board.
 struct SourceLevel {
     std::string file;
+    Form form = Form::kSource;
     int number = 1;
     std::string title;
     int first_line = 1;
@@ -46,26 +48,31 @@ struct SourceLevel {
     int top = 0;
     int left = 0;
     Board board;
-    std::vector<std::string> errors;
-    long unlisted = 0;
+    FaultList faults;
 };
 
+// Where a fault of the whole level is named: at the first cell of its drawing.
+Place level_place(const SourceLevel& level);
+
+// Where a fault of a cell of the board is named: at its place in the file when the drawing
+// covers it, and at the drawing's start with the cell's row and column otherwise.
+Place cell_place(const SourceLevel& level, int row, int col);
+
 // A file in the notation: its name, its text, where its titles stand, the count of its levels,
-// and the errors that concern the whole file (with the count of those not kept). Its levels are
+// and the faults that concern the whole file. Its levels are
 // read from the text one at a time, so that reading a collection costs its text and one board.
 struct Collection {
     std::string name;
     std::string text;
     bool titles_before = false;
     int count = 0;
-    std::vector<std::string> errors;
-    long unlisted = 0;
+    FaultList faults;
 };
 
 // Reads a collection from its text; name is used in the messages.
 Collection read_collection(const std::string& name, std::string text);
 
-// Reads a collection from disk; a file that cannot be opened gives one error.
+// Reads a collection from disk; a file that cannot be opened gives one fault.
 Collection read_collection_file(const std::string& path);
 
 // Reads the collection's levels in order into one level after the other and hands each to
@@ -75,9 +82,8 @@ void for_each_level(const Collection& collection, const std::function<bool(Sourc
 // The collection's level of that number from 1, which it must hold.
 SourceLevel level_at(const Collection& collection, int number);
 
-// Reads a whole file into text; false, with "PATH: cannot open: REASON" as the error, when it
-// cannot be opened.
-bool read_whole_file(const std::string& path, std::string& text, std::string& error);
+// Reads a whole file into text; false, with the fault, when it cannot be opened or read.
+bool read_whole_file(const std::string& path, std::string& text, Fault& fault);
 
 // True for a text with a '#' in it, which is read in the notation: every drawn level has walls,
 // and the game's level file holds only numbers.

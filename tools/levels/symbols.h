@@ -5,9 +5,19 @@
 #include <cstddef>
 #include <iterator>
 
-#include "notation.h"
-
 namespace levels {
+
+// What stands on one cell.
+struct Contents {
+    bool wall = false;
+    bool box = false;
+    bool target = false;
+    bool man = false;
+};
+
+// Written where the notation has no character for what stands on a cell (the man or a box on a
+// wall, the man on a box); the reader refuses it like any other unknown character.
+constexpr char kUndrawable = '!';
 
 // A character of the notation and what it draws; of several for the same contents, the first
 // is the one written.

@@ -1,5 +1,4 @@
-// Makes the player's level file from a collection, checked, through a temporary file, or
-// removes it so that the game plays its shipped levels again.
+// Makes the player's level file from a collection, checked, through a temporary file.
 #include "use.h"
 
 #include <cerrno>
@@ -9,10 +8,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "analysis.h"
+#include "arguments.h"
 #include "check.h"
 #include "convert.h"
+#include "help.h"
 #include "source.h"
+#include "validation.h"
 
 namespace levels {
 namespace {
@@ -22,43 +23,16 @@ std::string variable(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// Why the game cannot play the level: what its file cannot hold, a fault check finds, or no
-// solution within the limits; empty when it can.
-std::string unusable(const SourceLevel& level, const SolveLimits& limits) {
-    if (!level.errors.empty()) {
-        return level.errors.front();
-    }
-    std::vector<std::string> refused;
-    long unlisted = 0;
-    add_unstorable_cells(level, refused, unlisted);
-    if (!refused.empty()) {
-        return refused.front();
-    }
-    const Census census = census_of(level.board);
-    const std::vector<Fault> faults = level_faults(census);
-    if (!faults.empty()) {
-        return fault_message(level, faults.front());
-    }
-    if (solve(census, limits, false).outcome == SolveOutcome::kNoSolution) {
-        return level_message(level, level.first_line, level.first_column, "it has no solution");
-    }
-    return "";
-}
-
 // The written file as check reads it back: its faults as check lists them, or none.
 std::vector<std::string> checked(const std::string& path) {
     std::string text;
-    std::string error;
-    if (!read_whole_file(path, text, error)) {
-        return {error};
+    Fault fault;
+    if (!read_whole_file(path, text, fault)) {
+        return {fault_text(fault)};
     }
     GameFile file = read_game(path, text);
     std::string summaries;
-    FaultList faults = game_file_faults(path, file, summaries);
-    if (faults.unlisted > 0) {
-        faults.listed.push_back(unlisted_line(path, faults.unlisted));
-    }
-    return faults.listed;
+    return fault_lines(game_file_faults(path, file, summaries), path);
 }
 
 int fail(const std::vector<std::string>& errors, std::ostream& err) {
@@ -80,14 +54,6 @@ int use_failed(const std::vector<std::string>& errors, const std::string& target
     return 1;
 }
 
-// Removes the folder when it is empty; one that holds anything stays.
-void remove_if_empty(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_empty(folder, error)) {
-        std::filesystem::remove(folder, error);
-    }
-}
-
 }  // namespace
 
 std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
@@ -99,11 +65,11 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
         if (level.number < from) {
             return true;
         }
-        const std::string reason = unusable(level, limits);
-        if (reason.empty()) {
+        const Validation validation = validate(level, Purpose::kUse, limits);
+        if (!any(validation.faults)) {
             chosen.push_back(std::move(level));
         } else {
-            err << reason << "; skipped\n";
+            err << fault_text(validation.faults.listed.front()) << "; skipped\n";
         }
         return chosen.size() < static_cast<std::size_t>(NUMAR_NIVELURI);
     });
@@ -133,12 +99,8 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
         return fail({"use: neither XDG_DATA_HOME nor HOME is set"}, err);
     }
     const Collection collection = read_collection_file(path);
-    if (!collection.errors.empty()) {
-        std::vector<std::string> errors = collection.errors;
-        if (collection.unlisted > 0) {
-            errors.push_back(unlisted_line(path, collection.unlisted));
-        }
-        return use_failed(errors, target, err);
+    if (any(collection.faults)) {
+        return use_failed(fault_lines(collection.faults, path), target, err);
     }
     const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
     if (chosen.size() < static_cast<std::size_t>(NUMAR_NIVELURI)) {
@@ -158,38 +120,52 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
         return use_failed(errors, target, err);
     }
     for (std::size_t i = 0; i < chosen.size(); ++i) {
-        out << chosen[i].file << ": " << level_name(chosen[i]) << " -> game level " << i + 1
-            << "\n";
+        out << chosen[i].file << ": " << level_name(chosen[i].number, chosen[i].title)
+            << " -> game level " << i + 1 << "\n";
     }
     out << "wrote " << target << "\n";
     return 0;
 }
 
-int reset(std::ostream& out, std::ostream& err) {
-    const std::string target = player_level_file();
-    if (target.empty()) {
-        return fail({"reset: neither XDG_DATA_HOME nor HOME is set"}, err);
+namespace {
+
+int run_use(const Invocation& call, std::ostream& out, std::ostream& err) {
+    const long set = call.settings.set;
+    if ((set > 0) == !call.operands.empty()) {
+        const Subcommand command = use_command();
+        return usage_error(&command, command.needs, err);
     }
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(target, error);
-    if (!std::filesystem::exists(status)) {
-        out << "no level file of yours at " << target << ": the game plays its own levels\n";
-        return 0;
-    }
-    // Only a file that use could have written goes: anything else in its place is the player's.
-    if (!std::filesystem::is_regular_file(status)) {
-        return fail({target + ": not a level file; left as it is"}, err);
-    }
-    if (std::remove(target.c_str()) != 0) {
-        return fail({target + ": cannot remove: " + std::strerror(errno)}, err);
-    }
-    // Then the folders use made for it, when nothing else is in them: the levels' folder, then
-    // the game's folder of the player's data.
-    const std::filesystem::path levels_folder = std::filesystem::path(target).parent_path();
-    remove_if_empty(levels_folder);
-    remove_if_empty(levels_folder.parent_path());
-    out << "removed " << target << ": the game plays its own levels again\n";
-    return 0;
+    return use(set > 0 ? shipped_set(set) : call.operands[0], call.settings.from, out, err);
+}
+
+std::string use_help() {
+    return "writes the player's level file,\n"
+           "${XDG_DATA_HOME:-$HOME/.local/share}/pellimar/" +
+           std::string(LEVEL_FILE) +
+           ",\n"
+           "from the first ten levels of COLLECTION from level N on (default 1)\n"
+           "that the game can play, skipping and naming the others: '*' or '+',\n"
+           "too large, faults check finds, or no solution as solve proves\n"
+           "within " +
+           seconds_text(kUseLimits.max_seconds) +
+           " seconds. It prints which level became which level of the game.\n"
+           "With fewer than ten it writes nothing. The launcher plays that file.\n"
+           "With --set 2 it takes the game's second set of ten levels, installed\n"
+           "with it and harder than its own, instead of a COLLECTION; reset\n"
+           "brings back the first.\n";
+}
+
+}  // namespace
+
+Subcommand use_command() {
+    return {"use",
+            {"--from", "--set"},
+            "[COLLECTION]",
+            0,
+            1,
+            "needs exactly one collection, or --set",
+            use_help,
+            run_use};
 }
 
 }  // namespace levels

@@ -1,10 +1,11 @@
-// The use and reset subcommands: the player's own level file, made from a collection or removed.
+// The use subcommand: the player's own level file, made from a collection or a shipped set.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "solver.h"
 #include "source.h"
 
@@ -13,10 +14,6 @@ namespace levels {
 // How hard use tries to prove a level unsolvable before it takes it anyway: a level it gives up
 // on is taken.
 constexpr SolveLimits kUseLimits{200000, 2.0, 256};
-
-// The sets of levels the game ships: the first is its own level file, each later one a
-// collection installed in the data folder's sets/, N.txt for set N, which use --set plays.
-constexpr long kShippedSets = 2;
 
 // Where the installed tool finds the collection of a shipped set after the first: found from the
 // tool's own folder, as the launcher finds the data folder, so any prefix works.
@@ -38,7 +35,7 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
 // nothing when there are fewer.
 int use(const std::string& path, long from, std::ostream& out, std::ostream& err);
 
-// Removes the player's level file.
-int reset(std::ostream& out, std::ostream& err);
+// The subcommand's row of the tool's table.
+Subcommand use_command();
 
 }  // namespace levels

@@ -41,8 +41,9 @@ SDL_Surface* copy_of(const SDL_Surface* picture) {
     return tiled(picture, picture->w, picture->h);
 }
 
-// Draws one picture of the catalogue as a new surface; a picture without its case here does not
-// compile.
+// Draws one picture of the catalogue as a new surface; a picture without its case here draws the
+// compiler's warning of a switch that misses a value (an error with PELLIMAR_WERROR=ON, as
+// scripts/test builds).
 SDL_Surface* draw_picture(Poza poza, const Sheets& s) {
     switch (poza) {
         case Poza::wall:
