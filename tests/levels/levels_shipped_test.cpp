@@ -1,7 +1,8 @@
 // Tests of the shipped sets of levels: each level passes check, each kept solution wins its level
 // with the figures that levels/README.md states, each optimum is proven by the generator in the
 // level's room or by the solver, and each set rises in difficulty to two last levels above every
-// earlier one, small, with little dead floor and little repeated work.
+// earlier one, small, with little dead floor and little repeated work, the second's above the
+// whole first set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -429,6 +430,19 @@ TEST(ShippedSets, RiseInDifficultyToFinalesAboveEveryEarlierLevel) {
             EXPECT_LE(idea.repeated * 100, kFinaleMostRepeatedShare * row.pushes) << name << level;
             EXPECT_LE(row.tunnel_pushes * 100, kFinaleMostTunnelShare * row.pushes)
                 << name << level;
+        }
+    }
+}
+
+// The second set, for players who have won the first, ends on levels above every level of it.
+TEST(SecondSet, EndsAboveEveryLevelOfTheFirst) {
+    const std::vector<IdeasRow> first = ideas_table(shipped_sets()[0].heading);
+    const std::vector<IdeasRow> second = ideas_table(shipped_sets()[1].heading);
+    ASSERT_EQ(second.size(), static_cast<std::size_t>(NUMAR_NIVELURI));
+    for (int level = kFirstFinale; level <= NUMAR_NIVELURI; ++level) {
+        for (const IdeasRow& row : first) {
+            EXPECT_GT(second[level - 1].difficulty, row.difficulty)
+                << "second set's level " << level << " against the first set's " << row.level;
         }
     }
 }
