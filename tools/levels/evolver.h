@@ -14,8 +14,9 @@ namespace levels {
 // What to evolve: the boxes and the seed as generate takes them, the rounds to make, whether
 // every change is made on the cell's mirror image across the room's middle column too, the least
 // pushes wanted, the most pushes along tunnels a candidate's solution may make in every hundred,
-// and the limits: the time is the whole run's, the states and the memory each candidate's
-// search's.
+// whether the room is a start for the trials of annealing instead, and their temperature at the
+// first round; and the limits: the time is the whole run's, the states and the memory each
+// candidate's search's.
 struct EvolveRequest {
     GenerateRequest generate;
     long rounds = 300;
@@ -60,6 +61,7 @@ using EvolveProgress = std::function<void(long round, const Generated& best)>;
 // one piece, holds no more floor and no other number of targets than the drawn room, and its
 // search finishes; it replaces the best
 // when it scores as high or higher. The seed decides the changes and generate's choices alike.
+// With anneal asked, the room is a start and the run is anneal's, scored by idea_score.
 Evolved evolve(const Board& room, const EvolveRequest& request, const EvolveProgress& progress);
 
 // How good a trial's level is, from the level and its push-optimal solution: higher is better.
@@ -83,7 +85,8 @@ double idea_score(const Ideas& ideas);
 // within the limits (its states and memory, the run's time left) with at most the share of
 // tunnel pushes. It is kept when it scores no lower than the level last kept, or else with the
 // chance e^(loss / t), t falling from the temperature at the first round to 0 after the last,
-// so that worse trials are kept less often as the run goes on; the best level met is the answer.
+// so that worse trials are kept less often as the run goes on; the best level met is the answer
+// (a start beyond the share of tunnel pushes is the answer only when no trial keeps within it).
 // The seed decides the changes and the chances, so the same seed and rounds give the same level.
 Evolved anneal(const Board& start, const EvolveRequest& request, const TrialScore& score,
                const EvolveProgress& progress);
