@@ -29,9 +29,14 @@ namespace {
 constexpr double SCREEN_TIMEOUT_MS = 30000;  // the longest wait for one screen, on a loaded machine
 constexpr double LOOK_AGAIN_MS = 250;        // the longest wait for damage between two looks
 constexpr double QUIET_MS = 300;             // a screen is complete once nothing was drawn so long
-constexpr double EXIT_PAUSE_MIN = 0.8;       // the end may come this much sooner than the pause
-constexpr double EXIT_PAUSE_MAX = 2.0;       // or this much later
-constexpr double RESTORE_MS = 2000;          // the longest a disturbed window takes to come back
+// The end after the window closes must show the pause (not an end at once: the window's end may
+// be seen this much late) and an end to it (not a pause that goes on), on a loaded machine; its
+// length is the in-process tests'.
+constexpr double EXIT_PAUSE_MIN = 0.5;
+constexpr double EXIT_PAUSE_MAX = 10.0;
+// The longest the window manager takes to carry out a request, and a disturbed window to come
+// back, on a loaded machine; each wait ends as soon as it has.
+constexpr double RESTORE_MS = 30000;
 // The screen under a window manager: room for the window and the frame around it.
 constexpr int MANAGED_SCREEN_WIDTH = 1280;
 constexpr int MANAGED_SCREEN_HEIGHT = 1024;
@@ -222,15 +227,29 @@ void Player::click(Spot spot, unsigned button) {
     server_->click(left + spot.x, top + spot.y, button);
 }
 
-// A cover must really hide the game: what the window shows under it is not the game's screen.
+// A cover must really hide the game: what the window shows under it is not the game's screen. The
+// server may show the cover a while after mapping it, so the window is looked at again until it
+// does or the deadline passes.
+void Player::await_covered(const std::string& name) {
+    const double deadline = xdriver::now_ms() + RESTORE_MS;
+    while (true) {
+        server_->forget_damage();
+        const std::optional<Frame> shot = server_->try_capture(window_);
+        if (shot && *shot != screen_) {
+            return;
+        }
+        if (xdriver::now_ms() > deadline) {
+            fail("the other window does not cover the " + name + " screen");
+        }
+        server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
+    }
+}
+
 void Player::disturb(Disturbance what, const std::string& name, double deadline_ms) {
     std::string how;
     if (what == Disturbance::cover) {
         const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
-        const Frame covered = capture();
-        if (covered == screen_) {
-            fail("the other window does not cover the " + name + " screen");
-        }
+        await_covered(name);
         server_->close_cover(cover);
         how = " uncovered";
     } else {

@@ -150,6 +150,8 @@ class Player {
     void expect_screen_within(const std::string& name, double timeout_ms);
     // Disturbs the window; the screen must be back by the deadline, on the driver's clock.
     void disturb(Disturbance what, const std::string& name, double deadline_ms);
+    // Waits until a cover hides the screen.
+    void await_covered(const std::string& name);
     std::vector<std::string> stderr_lines() const;
     void load_level(int level);
     // Composes the frame of a step to the board given, with the man facing the arrow's way.

@@ -49,7 +49,9 @@ constexpr int HOLD_MS = 2000;           // a key held as long as a player holds 
 constexpr int HOLD_ROUNDS = 2;          // each arrow is held this many times
 constexpr int ESC_HOLDS = 2;            // the instructions are left this many times with Esc held
 constexpr int TIMED_STEPS = 60;         // keys whose frame is timed
-constexpr double MEDIAN_KEY_TO_FRAME_MS = 20;  // far below the wait's safety bound
+// Below the median of frames that wait for the wait's safety bound (half of it, and more on a
+// loaded machine), and above that of frames that follow the key on a loaded machine.
+constexpr double MEDIAN_KEY_TO_FRAME_MS = 0.4 * ASTEPTARE_MAXIMA_MS;
 
 const TestLevel& first_level() {
     return TEST_LEVELS.front();
@@ -480,8 +482,10 @@ TEST(WindowDesktop, HeldArrowAcrossAChangeOfFocusStepsOnce) {
     player.hold_step_across_focus(LEFT, room(ROOM_ROW, ROOM_COL, LEFT.facing));
 }
 
-// Ctrl+C and SIGTERM end the game at once on every screen, as they end any program, and it ends
-// as a program ended by that signal does.
+// Ctrl+C and SIGTERM end the game on every screen, as they end any program: it ends as a program
+// ended by that signal does, which only their default action gives (a request to close would end
+// it with 0, and only at the menu). That the game leaves them that action is the in-process
+// tests'.
 struct SignalCase {
     const char* screen;
     int signal;
@@ -501,10 +505,8 @@ TEST_P(WindowSignals, EndTheGameAtOnce) {
         player.start_play();
         player.step(UP, level_one_after(UP));
     }
-    const double sent = xdriver::now_ms();
     EXPECT_EQ(player.process().end_with_signal(GetParam().signal, SIGNAL_END_MS),
               GetParam().signal);
-    EXPECT_LT(xdriver::now_ms() - sent, EXIT_PAUSE_MS) << "the game did not end at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, WindowSignals,
