@@ -245,30 +245,53 @@ void Player::await_covered(const std::string& name) {
     }
 }
 
-void Player::disturb(Disturbance what, const std::string& name, double deadline_ms) {
-    std::string how;
+std::string Player::disturb(Disturbance what, const std::string& name) {
     if (what == Disturbance::cover) {
         const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
         await_covered(name);
         server_->close_cover(cover);
-        how = " uncovered";
-    } else {
-        server_->minimize(window_, RESTORE_MS);
-        server_->activate(window_, RESTORE_MS);
-        how = " restored";
+        return " uncovered";
     }
-    expect_screen_within(name + how, deadline_ms - xdriver::now_ms());
+    server_->minimize(window_, RESTORE_MS);
+    server_->activate(window_, RESTORE_MS);
+    return " restored";
 }
 
 void Player::survive(Disturbance what) {
-    disturb(what, "current", xdriver::now_ms() + RESTORE_MS);
+    const std::string how = disturb(what, "current");
+    expect_screen_within("current" + how, RESTORE_MS);
 }
 
-void Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
+bool Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
+    if (level_ >= NUMAR_NIVELURI) {
+        fail("no level follows level " + std::to_string(level_) + " to come after its pause");
+    }
     const std::string name = compose_step(arrow, after) + " that wins it";
     server_->tap(arrow.key);
-    const double paused = process_->await_pause(SCREEN_TIMEOUT_MS);
-    disturb(what, name, paused + PAUZA_NIVEL_MS);
+    process_->await_pause(SCREEN_TIMEOUT_MS);
+    const std::string how = disturb(what, name);
+    Frame next = screen_;
+    draw_loading(next, pictures_, levels_.at(static_cast<std::size_t>(level_)));
+    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    while (true) {
+        if (!process_->running()) {
+            fail("the game ended while the " + name + how + " screen was expected");
+        }
+        server_->forget_damage();
+        const std::optional<Frame> shot = server_->try_capture(window_);
+        if (shot && *shot == screen_) {
+            return true;
+        }
+        if (shot && *shot == next) {
+            load_level(level_ + 1);
+            return false;
+        }
+        if (xdriver::now_ms() > deadline) {
+            fail("neither the " + name + how + " screen nor the next level appeared",
+                 shot ? &*shot : nullptr);
+        }
+        server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
+    }
 }
 
 void Player::step_into_next_level(const Arrow& arrow, Board after) {

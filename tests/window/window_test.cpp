@@ -451,20 +451,26 @@ TEST(WindowDesktop, PlayPausesAndTheFinalPictureComeBack) {
     walk_every_way(player);
     player.survive(Disturbance::cover);
     player.survive(Disturbance::minimize);
+    // A disturbance that outlasts a pause, as on a loaded machine, is made again in the next.
     for (const Disturbance in_pause : {Disturbance::cover, Disturbance::minimize}) {
-        const TestLevel& level = TEST_LEVELS.at(static_cast<std::size_t>(player.level() - 1));
-        const Arrow& arrow = *level.arrow;
-        player.step(arrow, strip(level, SOLVING_STATES[1], arrow.facing));
-        player.winning_step_disturbed(arrow, strip(level, SOLVING_STATES[2], arrow.facing),
-                                      in_pause);
+        bool came_back = false;
+        while (!came_back) {
+            ASSERT_LT(player.level(), NUMAR_NIVELURI - 1)
+                << "every disturbance outlasted the pause it was made in";
+            const TestLevel& level = TEST_LEVELS.at(static_cast<std::size_t>(player.level() - 1));
+            const Arrow& arrow = *level.arrow;
+            player.step(arrow, strip(level, SOLVING_STATES[1], arrow.facing));
+            came_back = player.winning_step_disturbed(
+                arrow, strip(level, SOLVING_STATES[2], arrow.facing), in_pause);
+        }
         if (in_pause == Disturbance::cover) {
             player.level_follows();
         }
     }
-    const TestLevel& third = TEST_LEVELS.at(2);
-    const Arrow& arrow = *third.arrow;
-    player.step_into_next_level(arrow, strip(third, SOLVING_STATES[1], arrow.facing));
-    player.step(arrow, strip(third, SOLVING_STATES[2], arrow.facing));
+    const TestLevel& next = TEST_LEVELS.at(static_cast<std::size_t>(player.level()));
+    const Arrow& arrow = *next.arrow;
+    player.step_into_next_level(arrow, strip(next, SOLVING_STATES[1], arrow.facing));
+    player.step(arrow, strip(next, SOLVING_STATES[2], arrow.facing));
     player.level_follows();
     player.solve_all_levels();
     player.survive(Disturbance::cover);
