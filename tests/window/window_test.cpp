@@ -48,10 +48,12 @@ constexpr double SIGNAL_END_MS = 5000;  // the longest wait for the end after a 
 constexpr int HOLD_MS = 2000;           // a key held as long as a player holds one on purpose
 constexpr int HOLD_ROUNDS = 2;          // each arrow is held this many times
 constexpr int ESC_HOLDS = 2;            // the instructions are left this many times with Esc held
-constexpr int TIMED_STEPS = 60;         // keys whose frame is timed
-// Below the median of frames that wait for the wait's safety bound (half of it, and more on a
-// loaded machine), and above that of frames that follow the key on a loaded machine.
-constexpr double MEDIAN_KEY_TO_FRAME_MS = 0.4 * ASTEPTARE_MAXIMA_MS;
+constexpr int TIMED_STEPS = 60;         // keys whose frame is timed in one round, an even number
+constexpr int TIMED_ROUNDS = 3;         // rounds at most: one a loaded machine slowed is made again
+// Far below the median of frames that wait for the wait's safety bound (half of it: of 60 keys,
+// a median below this is some four standard deviations away), and above that of frames that
+// follow the key on a machine that is not loaded throughout.
+constexpr double MEDIAN_KEY_TO_FRAME_MS = 0.3 * ASTEPTARE_MAXIMA_MS;
 
 const TestLevel& first_level() {
     return TEST_LEVELS.front();
@@ -406,20 +408,25 @@ TEST(WindowKeys, HeldEscLeavesTheInstructionsOnce) {
 }
 
 // The wait for input wakes at the key itself: the frame follows the key far sooner than the
-// wait's safety bound would let it.
+// wait's safety bound would let it. A wait that slept out its bound gives that median in every
+// round; a loaded machine slows some rounds only.
 TEST(WindowKeys, FrameFollowsTheKeyAtOnce) {
     ScratchGame game;
     Player& player = game.player;
     play_in_room(game);
-    std::vector<double> latencies;
-    for (int n = 0; n < TIMED_STEPS; n++) {
-        const Arrow& arrow = n % 2 == 0 ? RIGHT : LEFT;
-        const int col = n % 2 == 0 ? ROOM_COL + 1 : ROOM_COL;
-        latencies.push_back(player.timed_step(arrow, room(ROOM_ROW, col, arrow.facing)));
+    double quickest = ASTEPTARE_MAXIMA_MS;
+    for (int round = 0; round < TIMED_ROUNDS && quickest >= MEDIAN_KEY_TO_FRAME_MS; round++) {
+        std::vector<double> latencies;
+        for (int n = 0; n < TIMED_STEPS; n++) {
+            const Arrow& arrow = n % 2 == 0 ? RIGHT : LEFT;
+            const int col = n % 2 == 0 ? ROOM_COL + 1 : ROOM_COL;
+            latencies.push_back(player.timed_step(arrow, room(ROOM_ROW, col, arrow.facing)));
+        }
+        std::sort(latencies.begin(), latencies.end());
+        quickest = std::min(quickest, latencies[latencies.size() / 2]);
     }
-    std::sort(latencies.begin(), latencies.end());
-    EXPECT_LT(latencies[latencies.size() / 2], MEDIAN_KEY_TO_FRAME_MS)
-        << "median ms from a key to its frame";
+    EXPECT_LT(quickest, MEDIAN_KEY_TO_FRAME_MS)
+        << "median ms from a key to its frame, in the quickest of the rounds";
 }
 
 // Under a real window manager the game's window shows its screen again whenever another window
