@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "fixture.h"
@@ -84,6 +85,16 @@ TEST_F(ShellTest, StartUpLoadsEveryPlayPictureAndTheFont) {
     EXPECT_EQ(screen->w, 1024);
     EXPECT_EQ(screen->h, 768);
     EXPECT_EQ(screen->format->BitsPerPixel, 32);
+}
+
+// SDL makes Ctrl+C and a request to terminate a close request, which the game honours only at the
+// menu and after its pause; once it has started they keep their default action and end it at once.
+TEST_F(ShellTest, StartUpLeavesCtrlCAndTerminateTheirDefaultAction) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ endfunction()
 add_package_test(contents)
 add_package_test(lintian)
 add_package_test(metadata)
-# It installs into /usr, plays the installed game in a window and purges the package.
+# It installs into /usr, plays the installed game in a window and purges the package; another
+# run's install of the package on the machine may come first, and it waits for that.
 add_package_test(install)
-set_tests_properties(package_install PROPERTIES LABELS "install;window")
+set_tests_properties(package_install PROPERTIES LABELS "install;window" TIMEOUT 1500)

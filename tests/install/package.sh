@@ -19,6 +19,11 @@ readonly INSTALLED_LAUNCHER=/usr/games/pellimar
 readonly INSTALLED_TOOL=/usr/games/pellimar-levels
 readonly DEFAULT_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games # a new login's
 readonly APT_LOCK_WAIT_S=300 # another apt run on the machine holds the lock for that long at most
+readonly APT_RETRY_S=2         # between two tries of a run that found apt's lock taken
+# The real install of the package takes the machine's one package system: another test run's
+# install, play and purge of the same package, on the same machine, goes first, and this one waits.
+readonly INSTALL_LOCK=/tmp/pellimar-package-install.lock
+readonly INSTALL_LOCK_WAIT_S=1200
 # Control fields: each must hold the words given; the version is the project's, from the build.
 declare -rA CONTROL=([Package]=pellimar [Version]=$PELLIMAR_VERSION [Architecture]=amd64
     [Section]=games [Depends]="fonts-liberation libsdl1.2debian libsdl-ttf2.0-0 libc6 libstdc++6")
@@ -67,9 +72,16 @@ known_to_dpkg() {
     [[ -n $status && $status != "unknown ok not-installed" ]]
 }
 
+# apt-get waits for dpkg's lock, but not for its own locks of the archives and the lists: a run
+# that finds one taken by another apt run is made again until the wait is over.
 apt() {
-    DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout="$APT_LOCK_WAIT_S" "$@" \
-        >>"$WORK/apt.log" 2>&1
+    local deadline=$((SECONDS + APT_LOCK_WAIT_S))
+    until DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout="$APT_LOCK_WAIT_S" \
+        "$@" >>"$WORK/apt.log" 2>&1; do
+        tail -n 3 "$WORK/apt.log" | grep -q -e 'Could not get lock' -e 'Unable to lock' || return 1
+        ((SECONDS < deadline)) || return 1
+        sleep "$APT_RETRY_S"
+    done
 }
 
 # On every way out the package goes, however far the test got.
@@ -139,6 +151,9 @@ install_for_real() {
         echo "the real install needs root: skipped"
         exit "$SKIPPED"
     fi
+    exec {lock}>>"$INSTALL_LOCK"
+    flock -w "$INSTALL_LOCK_WAIT_S" "$lock" ||
+        fail "another run's install of $PACKAGE held $INSTALL_LOCK for $INSTALL_LOCK_WAIT_S s"
     ! known_to_dpkg || fail "$PACKAGE is installed already: this test would remove it"
     trap finish EXIT
     note_present_paths

@@ -172,8 +172,10 @@ int fewest_changes(const levels::Board& board, std::size_t max_positions) {
     while (!layer.empty()) {
         int fewest = NO_PUSHES_WIN;
         Layer next_layer;
-        for (const auto& [state, changes] : layer) {
-            const Position& p = state.first;
+        for (const auto& entry : layer) {
+            const Position& p = entry.first.first;
+            const int last = entry.first.second;
+            const int changes = entry.second;
             if (won(level, p)) {
                 fewest = fewest == NO_PUSHES_WIN ? changes : std::min(fewest, changes);
             }
@@ -182,7 +184,7 @@ int fewest_changes(const levels::Board& board, std::size_t max_positions) {
                 if (seen.count(q) != 0) {
                     return;
                 }
-                const int more = state.second != OFF_BOARD && state.second != p[k] ? 1 : 0;
+                const int more = last != OFF_BOARD && last != p[k] ? 1 : 0;
                 const auto key = std::make_pair(std::move(q), ahead);
                 const auto found = next_layer.find(key);
                 if (found == next_layer.end() || found->second > changes + more) {
@@ -193,8 +195,8 @@ int fewest_changes(const levels::Board& board, std::size_t max_positions) {
         if (fewest != NO_PUSHES_WIN) {
             return fewest;
         }
-        for (const auto& entry : next_layer) {
-            seen.insert(entry.first.first);
+        for (const auto& met : next_layer) {
+            seen.insert(met.first.first);
         }
         if (seen.size() > max_positions) {
             return PUSHES_UNKNOWN;

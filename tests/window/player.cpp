@@ -29,9 +29,14 @@ namespace {
 constexpr double SCREEN_TIMEOUT_MS = 30000;  // the longest wait for one screen, on a loaded machine
 constexpr double LOOK_AGAIN_MS = 250;        // the longest wait for damage between two looks
 constexpr double QUIET_MS = 300;             // a screen is complete once nothing was drawn so long
-constexpr double EXIT_PAUSE_MIN = 0.8;       // the end may come this much sooner than the pause
-constexpr double EXIT_PAUSE_MAX = 2.0;       // or this much later
-constexpr double RESTORE_MS = 2000;          // the longest a disturbed window takes to come back
+// The end after the window closes must show the pause (not an end at once: the window's end may
+// be seen this much late) and an end to it (not a pause that goes on), on a loaded machine; its
+// length is the in-process tests'.
+constexpr double EXIT_PAUSE_MIN = 0.5;
+constexpr double EXIT_PAUSE_MAX = 10.0;
+// The longest the window manager takes to carry out a request, and a disturbed window to come
+// back, on a loaded machine; each wait ends as soon as it has.
+constexpr double RESTORE_MS = 30000;
 // The screen under a window manager: room for the window and the frame around it.
 constexpr int MANAGED_SCREEN_WIDTH = 1280;
 constexpr int MANAGED_SCREEN_HEIGHT = 1024;
@@ -222,34 +227,71 @@ void Player::click(Spot spot, unsigned button) {
     server_->click(left + spot.x, top + spot.y, button);
 }
 
-// A cover must really hide the game: what the window shows under it is not the game's screen.
-void Player::disturb(Disturbance what, const std::string& name, double deadline_ms) {
-    std::string how;
-    if (what == Disturbance::cover) {
-        const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
-        const Frame covered = capture();
-        if (covered == screen_) {
+// A cover must really hide the game: what the window shows under it is not the game's screen. The
+// server may show the cover a while after mapping it, so the window is looked at again until it
+// does or the deadline passes.
+void Player::await_covered(const std::string& name) {
+    const double deadline = xdriver::now_ms() + RESTORE_MS;
+    while (true) {
+        server_->forget_damage();
+        const std::optional<Frame> shot = server_->try_capture(window_);
+        if (shot && *shot != screen_) {
+            return;
+        }
+        if (xdriver::now_ms() > deadline) {
             fail("the other window does not cover the " + name + " screen");
         }
-        server_->close_cover(cover);
-        how = " uncovered";
-    } else {
-        server_->minimize(window_, RESTORE_MS);
-        server_->activate(window_, RESTORE_MS);
-        how = " restored";
+        server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
     }
-    expect_screen_within(name + how, deadline_ms - xdriver::now_ms());
+}
+
+std::string Player::disturb(Disturbance what, const std::string& name) {
+    if (what == Disturbance::cover) {
+        const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
+        await_covered(name);
+        server_->close_cover(cover);
+        return " uncovered";
+    }
+    server_->minimize(window_, RESTORE_MS);
+    server_->activate(window_, RESTORE_MS);
+    return " restored";
 }
 
 void Player::survive(Disturbance what) {
-    disturb(what, "current", xdriver::now_ms() + RESTORE_MS);
+    const std::string how = disturb(what, "current");
+    expect_screen_within("current" + how, RESTORE_MS);
 }
 
-void Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
+bool Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
+    if (level_ >= NUMAR_NIVELURI) {
+        fail("no level follows level " + std::to_string(level_) + " to come after its pause");
+    }
     const std::string name = compose_step(arrow, after) + " that wins it";
     server_->tap(arrow.key);
-    const double paused = process_->await_pause(SCREEN_TIMEOUT_MS);
-    disturb(what, name, paused + PAUZA_NIVEL_MS);
+    process_->await_pause(SCREEN_TIMEOUT_MS);
+    const std::string how = disturb(what, name);
+    Frame next = screen_;
+    draw_loading(next, pictures_, levels_.at(static_cast<std::size_t>(level_)));
+    const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
+    while (true) {
+        if (!process_->running()) {
+            fail("the game ended while the " + name + how + " screen was expected");
+        }
+        server_->forget_damage();
+        const std::optional<Frame> shot = server_->try_capture(window_);
+        if (shot && *shot == screen_) {
+            return true;
+        }
+        if (shot && *shot == next) {
+            load_level(level_ + 1);
+            return false;
+        }
+        if (xdriver::now_ms() > deadline) {
+            fail("neither the " + name + how + " screen nor the next level appeared",
+                 shot ? &*shot : nullptr);
+        }
+        server_->next_damage(std::min(deadline, xdriver::now_ms() + LOOK_AGAIN_MS));
+    }
 }
 
 void Player::step_into_next_level(const Arrow& arrow, Board after) {

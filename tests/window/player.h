@@ -103,11 +103,13 @@ class Player {
     // Frames that the next expectation compares with.
     Frame& screen() { return screen_; }
 
-    // The window is disturbed: it must then show the screen it showed before, within a short time.
+    // The window is disturbed: it must then show the screen it showed before.
     void survive(Disturbance what);
     // The step that wins the level, with the window disturbed in the pause after it while the
-    // game goes on pausing: the board must be back on screen before the pause ends.
-    void winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what);
+    // game goes on pausing: true when the board came back on screen before the pause ended; false
+    // when the disturbance outlasted the pause (a loaded machine's window manager may take longer)
+    // and the next level came instead, which is then the level played.
+    bool winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what);
     // An arrow tapped in the pause after a won level: the first pass of the next level takes it
     // from the queue and makes the step.
     void step_into_next_level(const Arrow& arrow, Board after);
@@ -148,8 +150,10 @@ class Player {
   private:
     void fail(const std::string& what, const xdriver::Image* shot = nullptr);
     void expect_screen_within(const std::string& name, double timeout_ms);
-    // Disturbs the window; the screen must be back by the deadline, on the driver's clock.
-    void disturb(Disturbance what, const std::string& name, double deadline_ms);
+    // Disturbs the window and ends the disturbance; returns what the screen is then called after.
+    std::string disturb(Disturbance what, const std::string& name);
+    // Waits until a cover hides the screen.
+    void await_covered(const std::string& name);
     std::vector<std::string> stderr_lines() const;
     void load_level(int level);
     // Composes the frame of a step to the board given, with the man facing the arrow's way.

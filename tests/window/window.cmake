@@ -29,9 +29,14 @@ target_link_libraries(window_tests PRIVATE window_player GTest::gtest_main)
 target_compile_definitions(window_tests PRIVATE GAME_DIR="${GAME_DIR}"
     WINDOW_WORK="${CMAKE_CURRENT_BINARY_DIR}/window")
 add_dependencies(window_tests game)
-gtest_discover_tests(window_tests TEST_PREFIX window. PROPERTIES LABELS window TIMEOUT 300)
+# The list of tests is read from the binary after the build, which a loaded machine may make wait
+# longer than the 5 s it is given by default.
+set(WINDOW_DISCOVERY_S 120)
+gtest_discover_tests(window_tests TEST_PREFIX window. DISCOVERY_TIMEOUT ${WINDOW_DISCOVERY_S}
+    PROPERTIES LABELS window TIMEOUT 300)
 if(PELLIMAR_SDL12_COMPAT_PATH)
-    gtest_discover_tests(window_tests TEST_PREFIX compat_window. PROPERTIES LABELS window_compat
+    gtest_discover_tests(window_tests TEST_PREFIX compat_window.
+        DISCOVERY_TIMEOUT ${WINDOW_DISCOVERY_S} PROPERTIES LABELS window_compat
         TIMEOUT 300 ENVIRONMENT "PELLIMAR_GAME_LD_LIBRARY_PATH=${PELLIMAR_SDL12_COMPAT_PATH}")
 endif()
 
