@@ -1,5 +1,6 @@
-// Measures the solver on each shipped level, the time to find the fewest pushes, and the memory
-// the level tool takes to read a large collection, as a multiple of its size.
+// Measures the solver on each shipped level, the time to find the fewest pushes and to prove the
+// fewest box changes, and the memory the level tool takes to read a large collection, as a
+// multiple of its size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "cli.h"
 #include "solver.h"
 #include "source.h"
@@ -112,6 +114,38 @@ void solve_shipped_level(benchmark::State& state) {
 }
 
 BENCHMARK(solve_shipped_level)
+    ->ArgNames({"set", "level"})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
+                   benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
+    ->Unit(benchmark::kMillisecond);
+
+// The proof of the fewest box changes among the solutions with the fewest pushes of a shipped
+// level, beside its solve above: the same level, the optimum found once beforehand, limits wide
+// enough for the six-box levels.
+void prove_fewest_changes(benchmark::State& state) {
+    const levels::SourceLevel source =
+        shipped_level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (levels::any(source.faults)) {
+        state.SkipWithError("the level cannot be read");
+        return;
+    }
+    const levels::Census census = levels::census_of(source.board);
+    const int optimum = levels::solve(census, levels::SolveLimits{}, false).pushes;
+    const levels::SolveLimits wide{30000000, 900.0, 5000};
+    levels::SolveResult result;
+    for (auto _ : state) {
+        result = levels::solve_fewest_changes(census, optimum, wide, false);
+        benchmark::DoNotOptimize(result.states);
+    }
+    if (result.outcome != levels::SolveOutcome::kSolved) {
+        state.SkipWithError("not proven");
+        return;
+    }
+    state.counters["changes"] = result.changes;
+    state.counters["states"] = static_cast<double>(result.states);
+}
+
+BENCHMARK(prove_fewest_changes)
     ->ArgNames({"set", "level"})
     ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
                    benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
