@@ -19,6 +19,7 @@ add_executable(levels_tests
 # cut-offs and the generator.
 get_filename_component(SHIPPED_LEVELS_DIR ${PROJECT_SOURCE_DIR}/levels ABSOLUTE)
 target_compile_definitions(levels_tests PRIVATE SHIPPED_LEVELS_DIR="${SHIPPED_LEVELS_DIR}"
+    LEVELS_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}"
     MANUAL_PAGE="${LEVELS_MANUAL}")
 target_link_libraries(levels_tests PRIVATE levels_lib GTest::gtest_main)
 # The manual page made from the help is read by its test.
@@ -34,7 +35,7 @@ set_tests_properties(levels PROPERTIES LABELS unit)
 # the plain build runs them, and under the sanitizers they would take most of a minute more.
 if(PELLIMAR_SANITIZE)
     set_tests_properties(levels PROPERTIES
-        ENVIRONMENT "GTEST_FILTER=-EveryLevel/ShippedLevelProof.*:QuickProofs/ShippedLevelChanges.*")
+        ENVIRONMENT "GTEST_FILTER=-EveryLevel/ShippedLevelProof.*:QuickProofs/ShippedLevelChanges.*:FormerLevelProof.*")
 endif()
 # use --set 2 from the build tree, with the tool where the build put it.
 add_test(NAME levels_use_set_in_build

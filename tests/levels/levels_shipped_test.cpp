@@ -31,14 +31,25 @@ constexpr int kFinaleMostRepeatedShare = 25;  // repeated pushes in every hundre
 constexpr int kFinaleMostTunnelShare = 15;    // pushes along a tunnel in every hundred
 
 // The pairs of shipped levels a strong player ranked, as set, harder level and easier level: the
-// difficulty figure must rank them so (his other pairs set the second set's tower above two
-// levels that it no longer ships).
+// difficulty figure must rank them so.
 struct Ranked {
     int set;
     int harder;
     int easier;
 };
 constexpr Ranked kPlayerRanked[] = {{1, 7, 4}};
+
+// His other pairs set the second set's tower, now its level 3, above two levels the set shipped
+// once (tests/levels/player_ranked.txt, with their kept solutions). The proof of their fewest box
+// changes is stated here as `solve` made it, since the cellar's takes minutes; the colonnade's,
+// a few seconds, is made again.
+constexpr int kTowerLevel = 3;
+struct FormerLevel {
+    int fewest_changes;
+    long positions;
+    bool proven_again;
+};
+constexpr FormerLevel kBelowTheTower[] = {{5, 274400, true}, {33, 9581834, false}};
 
 // The levels, as set and level, whose proof of the fewest box changes takes more than a few
 // seconds; the tests take their figures from the table.
@@ -318,11 +329,59 @@ TEST(ShippedSets, FiguresOfIdeasAreTheStatedOnes) {
     }
 }
 
+// The levels the second set shipped once, below its tower in the player's ranking, with their
+// kept solutions.
+struct FormerLevels {
+    std::vector<levels::SourceLevel> levels;
+    std::vector<std::string> solutions;
+};
+
+FormerLevels former_levels() {
+    const std::string fixtures = std::string(LEVELS_TEST_DIR) + "/player_ranked";
+    FormerLevels former{all_levels(levels::read_collection_file(fixtures + ".txt")),
+                        lines_of(read_file(fixtures + ".solutions"))};
+    EXPECT_EQ(former.levels.size(), std::size(kBelowTheTower));
+    EXPECT_EQ(former.solutions.size(), std::size(kBelowTheTower));
+    return former;
+}
+
 TEST(ShippedSets, TheDifficultyRanksLevelsAsThePlayerDid) {
     for (const Ranked& pair : kPlayerRanked) {
         const std::vector<IdeasRow> ideas = ideas_table(shipped_sets()[pair.set - 1].heading);
         EXPECT_GT(ideas[pair.harder - 1].difficulty, ideas[pair.easier - 1].difficulty)
             << "set " << pair.set << ": level " << pair.harder << " against level " << pair.easier;
+    }
+    const int tower = ideas_table(shipped_sets()[1].heading)[kTowerLevel - 1].difficulty;
+    const FormerLevels former = former_levels();
+    for (std::size_t i = 0; i < former.levels.size() && i < former.solutions.size(); ++i) {
+        const levels::Board& board = former.levels[i].board;
+        const levels::ReplayResult replayed = levels::replay(board, former.solutions[i]);
+        ASSERT_TRUE(replayed.won) << former.levels[i].title;
+        levels::Ideas ideas;
+        ideas.boxes = levels::census_of(board).boxes.count;
+        ideas.pushes = replayed.pushes;
+        ideas.dead = levels::dead_floor(board);
+        ideas.repeated = levels::repeated_pushes(board, replayed.box_pushes);
+        const FormerLevel& stated = kBelowTheTower[i];
+        ideas.fewest = {true, stated.fewest_changes, stated.fewest_changes, stated.positions};
+        EXPECT_GT(tower, levels::difficulty_of(ideas)) << former.levels[i].title;
+    }
+}
+
+// The fewest box changes of the former levels whose proof is quick, proven again.
+TEST(FormerLevelProof, TheStatedFewestBoxChangesAreProven) {
+    const FormerLevels former = former_levels();
+    for (std::size_t i = 0; i < former.levels.size() && i < former.solutions.size(); ++i) {
+        if (!kBelowTheTower[i].proven_again) {
+            continue;
+        }
+        const levels::Board& board = former.levels[i].board;
+        const int pushes = levels::replay(board, former.solutions[i]).pushes;
+        const levels::SolveResult proof =
+            levels::solve_fewest_changes(levels::census_of(board), pushes, {}, false);
+        EXPECT_EQ(proof.outcome, levels::SolveOutcome::kSolved) << former.levels[i].title;
+        EXPECT_EQ(proof.changes, kBelowTheTower[i].fewest_changes) << former.levels[i].title;
+        EXPECT_EQ(proof.states, kBelowTheTower[i].positions) << former.levels[i].title;
     }
 }
 
