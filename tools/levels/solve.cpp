@@ -56,13 +56,13 @@ std::string solve_help() {
            "(S %) repeated work: X of P pushes (T %) fewest box changes: F\n"
            "(proven in N positions) difficulty: Q' (see FIGURES OF IDEAS in\n"
            "the manual page), F reading 'F to K (the search gave up after N\n"
-           "positions)' at a limit. It gives\n"
-           "up after storing N positions, after S seconds, or before its\n"
-           "tables would hold more than M MiB (defaults: " +
-           std::to_string(defaults.max_states) + " positions,\n" +
+           "positions)' at a limit. It gives up after storing N positions,\n"
+           "after S seconds, or before its tables would hold more than M MiB\n"
+           "(defaults: " +
+           std::to_string(defaults.max_states) + " positions, " +
            seconds_text(defaults.max_seconds) + " seconds, " +
            std::to_string(defaults.max_megabytes) +
-           " MiB); the whole program then stays below M + " + std::to_string(kProgramMegabytes) +
+           " MiB);\nthe whole program then stays below M + " + std::to_string(kProgramMegabytes) +
            " MiB.\n";
 }
 
