@@ -1,5 +1,5 @@
 // The platform layer: starting and stopping SDL, loading and drawing pictures, waiting for input.
-#include "shell/shell.h"
+#include "shell/desktop.h"
 
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>

@@ -1,5 +1,5 @@
 // Loading and drawing pictures: formats, failures and the magenta colour key.
-#include "shell/shell.h"
+#include "shell/desktop.h"
 
 #include <SDL.h>
 
