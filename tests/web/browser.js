@@ -33,6 +33,16 @@ function hashOfCanvas() {
   return hash.toString(16).padStart(8, '0');
 }
 
+// Counts the frames put on a canvas, in window.presents.
+function countPresents() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.presents = 0;
+  CanvasRenderingContext2D.prototype.putImageData = function (...given) {
+    window.presents++;
+    return put.apply(this, given);
+  };
+}
+
 async function launch() {
   return puppeteer.launch({
     executablePath: CHROMIUM,
@@ -79,6 +89,7 @@ async function openGame(browser, site, { changes = {}, viewport, query = '' } = 
   page.on('pageerror', (error) => errors.push(String(error)));
   page.errors = errors;
   await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas.toString()};`);
+  await page.evaluateOnNewDocument(countPresents);
   await page.goto(`${ORIGIN}/index.html${query}`);
   return page;
 }

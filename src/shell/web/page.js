@@ -10,6 +10,14 @@ mergeInto(LibraryManager.library, {
     context: null,
     turn: null,
 
+    // A text of the game, ended by a zero byte, in UTF-8.
+    text: function (at) {
+      var end = at;
+      while (HEAPU8[end] !== 0) {
+        end++;
+      }
+      return new TextDecoder().decode(HEAPU8.slice(at, end));
+    },
     // The game's pixel under a point of the page: the canvas may be scaled.
     gamePoint: function (clientX, clientY) {
       var canvas = Module['canvas'];
@@ -132,7 +140,7 @@ mergeInto(LibraryManager.library, {
 
   page_name_key__deps: ['$Pagina'],
   page_name_key: function (name, key) {
-    Pagina.keyNames[UTF8ToString(name)] = key;
+    Pagina.keyNames[Pagina.text(name)] = key;
   },
 
   page_open__deps: ['$Pagina'],
@@ -140,7 +148,7 @@ mergeInto(LibraryManager.library, {
     var canvas = Module['canvas'];
     canvas.width = w;
     canvas.height = h;
-    document.title = UTF8ToString(caption);
+    document.title = Pagina.text(caption);
     Pagina.keys = keys;
     Pagina.keyCount = keyCount;
     Pagina.context = canvas.getContext('2d');
