@@ -1,11 +1,10 @@
 // Loading and drawing pictures: formats, failures and the magenta colour key.
-#include "shell/desktop.h"
-
 #include <SDL.h>
 
 #include <fstream>
 
 #include "fixture.h"
+#include "shell/desktop.h"
 
 namespace {
 

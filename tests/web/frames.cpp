@@ -170,7 +170,7 @@ struct Script {
 
     void write(const fs::path& out) const {
         std::ofstream json(out / (name + ".json"));
-        json << "{\"changes\": {";
+        json << "{\"query\": " << json_string(query) << ", \"changes\": {";
         for (std::size_t k = 0; k < changes.size(); k++) {
             json << (k > 0 ? ", " : "") << changes[k];
         }
@@ -182,6 +182,7 @@ struct Script {
     }
 
     std::string name;
+    std::string query;  // what the page's address asks for
     fs::path files;
     Pictures pictures;
     Frame screen = black_screen();
@@ -307,22 +308,43 @@ int presents_of_loading(const Board& board) {
     return presents;
 }
 
-// The game's own ten levels, each played through its kept solution: every level's build-up shows
-// each of its presents, and its screen is the oracle's; then the final picture and the end.
-void shipped_levels(Script& s, const fs::path& game_dir, const fs::path& levels_dir) {
-    s.levels = boards_of_level_file(game_dir / LEVEL_FILE);
+// The first line of each file levels/NN.solution, for the game's own levels.
+std::vector<std::string> first_set_solutions(const fs::path& levels_dir) {
+    std::vector<std::string> solutions;
+    for (int level = 1; level <= NUMAR_NIVELURI; level++) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d.solution", level);
+        std::ifstream in(levels_dir / name);
+        std::string moves;
+        std::getline(in, moves);
+        solutions.push_back(moves);
+    }
+    return solutions;
+}
+
+// The second set's solutions, one line each in levels/sets/2.solutions.
+std::vector<std::string> second_set_solutions(const fs::path& levels_dir) {
+    std::ifstream in(levels_dir / "sets" / "2.solutions");
+    std::vector<std::string> solutions;
+    for (std::string moves; std::getline(in, moves);) {
+        solutions.push_back(moves);
+    }
+    return solutions;
+}
+
+// Ten levels of a level file, each played through its kept solution: every level's build-up
+// shows each of its presents, and its screen is the oracle's; then the final picture and the end.
+void kept_solutions(Script& s, const fs::path& level_file,
+                    const std::vector<std::string>& solutions) {
+    s.levels = boards_of_level_file(level_file);
     s.menu_appears();
     s.act("\"do\": \"count_presents\"");
     s.start_play();
     s.act("\"presents\": " + std::to_string(presents_of_loading(s.board)));
     s.game_ends_after([&] {
         for (int level = 1; level <= NUMAR_NIVELURI; level++) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%02d.solution", level);
-            std::ifstream in(levels_dir / name);
-            std::string moves;
-            std::getline(in, moves);
-            s.act("\"do\": \"moves\", \"moves\": " + json_string(moves));
+            s.act("\"do\": \"moves\", \"moves\": " +
+                  json_string(solutions.at(static_cast<std::size_t>(level - 1))));
             if (level < NUMAR_NIVELURI) {
                 s.act("\"do\": \"count_presents\"");
             }
@@ -439,7 +461,13 @@ void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::p
     make("flow", {}, true, flow);
     make("borders", {}, true, borders);
     make("final_picture", {}, true, final_picture);
-    make("shipped_levels", {}, true, [&](Script& s) { shipped_levels(s, game_dir, levels_dir); });
+    make("shipped_levels", {}, true, [&](Script& s) {
+        kept_solutions(s, game_dir / LEVEL_FILE, first_set_solutions(levels_dir));
+    });
+    make("second_set", {}, true, [&](Script& s) {
+        s.query = "?set=2";
+        kept_solutions(s, game_dir / "sets" / "2" / LEVEL_FILE, second_set_solutions(levels_dir));
+    });
     make("held_keys", {}, true, held_keys);
     make("missing_wall", {Poza::wall}, true, [](Script& s) {
         s.remove(fisa(Poza::wall).fisier);

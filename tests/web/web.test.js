@@ -44,7 +44,7 @@ function readScenario(name) {
   for (const [file, source] of Object.entries(scenario.changes)) {
     changes[file] = source === null ? null : fs.readFileSync(path.join(scenarios, source));
   }
-  return { steps: scenario.steps, changes };
+  return { steps: scenario.steps, changes, query: scenario.query };
 }
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -113,17 +113,18 @@ function expectLevelFailure(lines, level) {
   assert.deepStrictEqual(lines[0].match(/\d+/g), [String(level)], lines[0]);
 }
 
+// Each move of a solution walks or pushes: one present, awaited before the next key.
 async function playMoves(page, hands, moves) {
   for (const move of moves) {
-    const before = await hashNow(page);
+    const before = await page.evaluate(() => window.presents);
     await hands.tap(MOVE_KEYS[move.toLowerCase()]);
-    await page.waitForFunction((was) => window.hashOfCanvas() !== was, { polling: 10 }, before);
+    await page.waitForFunction((was) => window.presents > was, { polling: 5 }, before);
   }
 }
 
 async function play(name, { viewport, touch = false } = {}) {
-  const { steps, changes } = readScenario(name);
-  const page = await openGame(browser, SITE, { changes, viewport });
+  const { steps, changes, query } = readScenario(name);
+  const page = await openGame(browser, SITE, { changes, viewport, query });
   const lines = [];
   page.on('console', (message) => {
     if (message.text().startsWith('pellimar:')) {
@@ -174,6 +175,7 @@ const SCENARIOS = [
   'borders',
   'final_picture',
   'shipped_levels',
+  'second_set',
   'held_keys',
   'missing_wall',
   'missing_all_pictures',
