@@ -17,6 +17,19 @@ const TYPES = {
 const [folder, port = '8033'] = process.argv.slice(2);
 const root = path.resolve(folder);
 
+// Each file is compressed once, when first asked for, and again only when it changes.
+const compressed = new Map();
+function gzipped(file, body) {
+  const changed = fs.statSync(file).mtimeMs;
+  const kept = compressed.get(file);
+  if (kept && kept.changed === changed) {
+    return kept.body;
+  }
+  const made = zlib.gzipSync(body, { level: 9 });
+  compressed.set(file, { changed, body: made });
+  return made;
+}
+
 http
   .createServer((request, answer) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -28,7 +41,7 @@ http
     const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = zlib.gzipSync(body, { level: 9 });
+      body = gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     answer.writeHead(200, headers).end(body);

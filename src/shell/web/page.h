@@ -18,8 +18,8 @@ void page_name_key(const char* name, int key);
 // Sets up the canvas of w x h pixels and the page's input; the page keeps the state of the keys
 // below key_count in keys, non-zero while a key is held, as SDL keeps its key table.
 void page_open(int w, int h, const char* caption, Uint8* keys, int key_count);
-// Puts the pixels (bytes red, green, blue, alpha) on the canvas and gives the browser its turn,
-// so that every present is shown.
+// Puts the pixels (bytes red, green, blue, alpha) on the canvas and gives the browser its turn
+// until it has painted them, so that every present is shown, for one frame of the display.
 void page_show(const void* pixels, int w, int h);
 // Takes the oldest input event into the record; 0 when none is queued.
 int page_next_event(PageEvent* into);

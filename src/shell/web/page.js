@@ -190,7 +190,11 @@ mergeInto(LibraryManager.library, {
       var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4);
       Pagina.context.putImageData(new ImageData(bytes, w, h), 0, 0);
       Pagina.turn = wakeUp;
-      Pagina.channel.port2.postMessage(0);
+      // The game goes on once the browser has painted this frame: after the next animation
+      // frame's callbacks, the paint, and then the message.
+      requestAnimationFrame(function () {
+        Pagina.channel.port2.postMessage(0);
+      });
     });
   },
 
