@@ -184,7 +184,7 @@ mergeInto(LibraryManager.library, {
     Pagina.channel = channel;
   },
 
-  page_show__deps: ['$Pagina'],
+  page_show__deps: ['$Pagina', '$Asyncify'],
   page_show: function (pixels, w, h) {
     return Asyncify.handleSleep(function (wakeUp) {
       var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, w * h * 4);
