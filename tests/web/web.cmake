@@ -13,6 +13,8 @@ if(PELLIMAR_WEB_SITE)
     find_program(WEB_NODE node REQUIRED)
     add_test(NAME web
         COMMAND ${WEB_NODE} --test ${CMAKE_CURRENT_LIST_DIR}/web.test.js)
-    set_tests_properties(web PROPERTIES LABELS web TIMEOUT 900 ENVIRONMENT
+    # Alone: Chromium's start and the page's frames load the machine enough to hold up the
+    # window tests' window manager.
+    set_tests_properties(web PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL TRUE ENVIRONMENT
         "NODE_PATH=${PELLIMAR_NODE_MODULES};PELLIMAR_WEB_SITE=${PELLIMAR_WEB_SITE};PELLIMAR_WEB_GAME_DIR=${PELLIMAR_WEB_GAME_DIR};PELLIMAR_WEB_FRAMES=$<TARGET_FILE:web_frames>;PELLIMAR_LEVELS_DIR=${PROJECT_SOURCE_DIR}/levels;PELLIMAR_WEB_WORK=${CMAKE_CURRENT_BINARY_DIR}/web")
 endif()
