@@ -1,6 +1,4 @@
 // The platform layer: starting and stopping SDL, loading and drawing pictures, waiting for input.
-#include "shell/shell.h"
-
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
 #include <poll.h>
@@ -9,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <iterator>
+
+#include "shell/desktop.h"
 
 SDL_Surface* screen = nullptr;
 SDL_Event event;

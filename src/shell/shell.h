@@ -12,19 +12,12 @@
 // The one font: only the instructions screen renders text with it.
 constexpr char FONT_FILE[] = "fonts/arial.ttf";
 constexpr int FONT_SIZE = 20;
+// In the browser there is no font library: the build renders the game's texts with the font, and
+// this index names their pictures, a line "red green blue file text" for each.
+constexpr char TEXTS_FILE[] = "fonts/texts.txt";
 
 // The pause between the end of the flow and the end of the program, in milliseconds.
 constexpr Uint32 EXIT_PAUSE_MS = 1000;
-
-// The longest a screen's loop sleeps while no event comes, in milliseconds, when it waits on the
-// display connection. Any input wakes it at once; the bound is only a safety net for events that
-// reach SDL by another way.
-constexpr int ASTEPTARE_MAXIMA_MS = 100;
-// The longest it sleeps when there is no connection to wait on: it then looks at the queue again
-// after this short step, so that no key waits longer.
-constexpr int PAS_ASTEPTARE_MS = 10;
-// The longest a request to repaint the window waits during a pause, in milliseconds.
-constexpr Uint32 PAS_PAUZA_MS = 10;
 
 // The window's surface; set by init, never released by the game.
 extern SDL_Surface* screen;
@@ -33,16 +26,8 @@ extern SDL_Event event;
 // True when an event was taken from the queue since the loops last waited; set by
 // ia_evenimentul, cleared by asteapta_evenimentul.
 extern bool eveniment_luat;
-// The keys that SDL released while the window had lost the keyboard's focus: held across the
-// change, their next press is the same hold. Changed by ia_evenimentul alone.
-extern bool taste_tinute[SDLK_LAST];
-// The descriptor of the display connection SDL reads its events from, or -1 when the video
-// driver has none the game can wait on; set by init when the window opens, -1 after clean_up.
-extern int conexiune_afisaj;
 // SDL's key-state table, fetched before main; SDL refreshes it while events are polled.
 extern Uint8* keystates;
-// The font opened at start-up, or null when it did not open; closed by clean_up.
-extern TTF_Font* font;
 
 // Reads a BMP file and converts it to the screen's pixel format; null on any failure.
 SDL_Surface* load_image(std::string filename);

@@ -6,7 +6,7 @@
 #include "fixture.h"
 #include "menu/instr.h"
 #include "seams.h"
-#include "shell/shell.h"
+#include "shell/desktop.h"
 
 namespace {
 

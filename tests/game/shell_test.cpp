@@ -1,12 +1,11 @@
 // Loading and drawing pictures: formats, failures and the magenta colour key.
-#include "shell/shell.h"
-
 #include <SDL.h>
 
 #include <csignal>
 #include <fstream>
 
 #include "fixture.h"
+#include "shell/desktop.h"
 
 namespace {
 

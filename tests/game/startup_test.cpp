@@ -9,7 +9,7 @@
 
 #include "flow/flow.h"
 #include "seams.h"
-#include "shell/shell.h"
+#include "shell/desktop.h"
 
 namespace {
 

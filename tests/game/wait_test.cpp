@@ -7,7 +7,7 @@
 #include "menu/instr.h"
 #include "play/loop.h"
 #include "seams.h"
-#include "shell/shell.h"
+#include "shell/desktop.h"
 
 namespace {
 

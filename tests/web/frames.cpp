@@ -1,0 +1,512 @@
+// Writes the web suite's scenarios: the player's actions in the page, each followed by the hash of
+// the frame that the drawing oracle composes from the game's pictures and font (the window tests'
+// oracle), and the files of the game that a case removes or changes.
+// Usage: web_frames GAME_DIR OUTDIR
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "board_frame.h"
+#include "menu/menu.h"
+#include "play/level.h"
+#include "play/loop.h"
+#include "shell/shell.h"
+#include "window/player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The hash the page computes over its canvas: FNV-1a over the red, green and blue bytes.
+std::string hash_of(const Frame& frame) {
+    std::uint32_t hash = 0x811c9dc5u;
+    for (const std::uint32_t pixel : frame.pixels) {
+        for (const int shift : {16, 8, 0}) {
+            hash = (hash ^ ((pixel >> shift) & 0xffu)) * 0x01000193u;
+        }
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", hash);
+    return text;
+}
+
+std::string json_string(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return out + "\"";
+}
+
+const char* key_name(const Arrow& arrow) {
+    if (arrow.drow < 0) {
+        return "ArrowUp";
+    }
+    if (arrow.drow > 0) {
+        return "ArrowDown";
+    }
+    return arrow.dcol < 0 ? "ArrowLeft" : "ArrowRight";
+}
+
+// One scenario: what the player does, and the screens the oracle expects after it.
+struct Script {
+    Script(std::string name_, const fs::path& game_dir, const fs::path& out,
+           const std::set<Poza>& broken = {}, bool with_font = true)
+        : name(std::move(name_)),
+          files(out / name),
+          pictures(game_dir.string(), broken, with_font),
+          levels(test_levels()) {}
+
+    void act(const std::string& fields) { steps.push_back("{" + fields + "}"); }
+    void expect(const std::string& what) {
+        act("\"expect\": " + json_string(hash_of(screen)) + ", \"name\": " + json_string(what));
+    }
+    void expect_now(const std::string& what) {
+        act("\"expect_now\": " + json_string(hash_of(screen)) + ", \"name\": " + json_string(what));
+    }
+    void click(Spot spot, const char* button = "left") {
+        act("\"do\": \"click\", \"x\": " + std::to_string(spot.x) +
+            ", \"y\": " + std::to_string(spot.y) + ", \"button\": \"" + button + "\"");
+    }
+    void key(const char* what, const std::string& name) {
+        act(std::string("\"do\": \"") + what + "\", \"key\": " + json_string(name));
+    }
+    void remove(const std::string& file) { changes.push_back(json_string(file) + ": null"); }
+    void replace(const std::string& file, const std::string& bytes) {
+        fs::create_directories((files / file).parent_path());
+        std::ofstream(files / file, std::ios::binary) << bytes;
+        changes.push_back(json_string(file) + ": " + json_string((fs::path(name) / file).string()));
+    }
+    void write_levels(const std::vector<Board>& boards) {
+        levels = boards;
+        std::string text;
+        for (const Board& level : boards) {
+            text += level_codes(level);
+        }
+        replace(LEVEL_FILE, text);
+    }
+
+    void menu_appears() {
+        draw_menu(screen, pictures);
+        expect("menu");
+    }
+    void open_instructions(Spot where = button_middle(BUTON_INSTRUCTIUNI_Y)) {
+        draw_instructions(screen, pictures);
+        click(where);
+        expect("instructions");
+    }
+    void leave_instructions_by_right_click() {
+        draw_menu(screen, pictures);
+        click({700, 650}, "right");
+        expect("menu");
+    }
+    void leave_instructions_by_esc() {
+        draw_menu(screen, pictures);
+        key("hold", "Escape");
+        expect("menu");
+        key("up", "Escape");
+    }
+    void load_level(int number) {
+        level = number;
+        board = levels.at(static_cast<std::size_t>(number - 1));
+        draw_loading(screen, pictures, board);
+    }
+    void start_play(Spot where = button_middle(BUTON_START_Y)) {
+        load_level(1);
+        click(where);
+        expect("level 1");
+    }
+    void leave_play_by_esc() {
+        draw_menu(screen, pictures);
+        key("tap", "Escape");
+        expect("menu");
+    }
+    std::string compose_step(const Arrow& arrow, Board after) {
+        after.man = arrow.facing;
+        draw_changes(screen, pictures, board, after);
+        board = after;
+        facing = arrow.facing;
+        faced = true;
+        return "level " + std::to_string(level) + " after a step";
+    }
+    void step(const Arrow& arrow, const Board& after) {
+        const std::string what = compose_step(arrow, after);
+        key("tap", key_name(arrow));
+        expect(what);
+    }
+    void reset_board() {
+        board = levels.at(static_cast<std::size_t>(level - 1));
+        board.man = faced && pictures.find(facing) != nullptr ? facing : Poza::omulet;
+        draw_on_background(screen, pictures, board);
+        key("tap", "r");
+        expect("level " + std::to_string(level) + " reset");
+    }
+    void solve_level() {
+        const TestLevel& test = TEST_LEVELS.at(static_cast<std::size_t>(level - 1));
+        for (std::size_t push = 1; push < SOLVING_STATES.size(); push++) {
+            step(*test.arrow, strip(test, SOLVING_STATES[push], test.arrow->facing));
+        }
+    }
+    void level_follows() {
+        if (level < NUMAR_NIVELURI) {
+            load_level(level + 1);
+            expect("level " + std::to_string(level));
+            return;
+        }
+        draw_final(screen, pictures);
+        expect("final picture");
+    }
+    // The page then says that the game has ended, about a second before the program's end.
+    void game_ends_after(const std::function<void()>& action) {
+        act("\"do\": \"watch_end\"");
+        action();
+        act("\"expect_end\": true");
+    }
+
+    void write(const fs::path& out) const {
+        std::ofstream json(out / (name + ".json"));
+        json << "{\"query\": " << json_string(query) << ", \"changes\": {";
+        for (std::size_t k = 0; k < changes.size(); k++) {
+            json << (k > 0 ? ", " : "") << changes[k];
+        }
+        json << "},\n \"steps\": [\n";
+        for (std::size_t k = 0; k < steps.size(); k++) {
+            json << "  " << steps[k] << (k + 1 < steps.size() ? ",\n" : "\n");
+        }
+        json << "]}\n";
+    }
+
+    std::string name;
+    std::string query;  // what the page's address asks for
+    fs::path files;
+    Pictures pictures;
+    Frame screen = black_screen();
+    std::vector<Board> levels;
+    Board board;
+    int level = 0;
+    Poza facing = Poza::omulet;
+    bool faced = false;
+    std::vector<std::string> steps;
+    std::vector<std::string> changes;
+};
+
+Board level_one_after(const Arrow& arrow) {
+    const TestLevel& first = TEST_LEVELS.front();
+    if (arrow.key == LEFT.key) {
+        return board_from({"@ $ .#"}, first.row, first.col - 1, arrow.facing);
+    }
+    if (arrow.key == UP.key) {
+        return board_from({"@", " $ .#"}, first.row - 1, first.col, arrow.facing);
+    }
+    return strip(first, SOLVING_STATES.front(), arrow.facing);
+}
+
+void walk_every_way(Script& s) {
+    for (const Arrow* arrow : {&UP, &DOWN, &LEFT, &RIGHT}) {
+        s.step(*arrow, level_one_after(*arrow));
+    }
+}
+
+Spot inner_top_left(int top) {
+    return {BUTON_X + 1, top + 1};
+}
+Spot inner_bottom_right(int top) {
+    return {BUTON_X + BUTON_W - 1, top + BUTON_H - 1};
+}
+
+// The instructions drop a left click on Start; a right click and held Esc end them; play: a step,
+// r, a won level, Esc; the next Start begins at level 1 again; Exit ends the game.
+void flow(Script& s) {
+    s.write_levels(test_levels());
+    s.menu_appears();
+    s.open_instructions();
+    s.click(button_middle(BUTON_START_Y));
+    s.expect_now("instructions, after a left click on Start");
+    s.leave_instructions_by_right_click();
+    s.open_instructions();
+    s.leave_instructions_by_esc();
+    s.start_play();
+    s.step(UP, level_one_after(UP));
+    s.reset_board();
+    s.solve_level();
+    s.level_follows();
+    const TestLevel& second = TEST_LEVELS.at(1);
+    s.step(*second.arrow, strip(second, SOLVING_STATES.at(1), second.arrow->facing));
+    s.leave_play_by_esc();
+    s.start_play();
+    s.leave_play_by_esc();
+    s.game_ends_after([&] { s.click(button_middle(BUTON_IESI_Y)); });
+}
+
+// Clicks on the four borders of every button change nothing; one pixel inside the corners acts.
+void borders(Script& s) {
+    s.write_levels(test_levels());
+    s.menu_appears();
+    for (const int top : {BUTON_START_Y, BUTON_INSTRUCTIUNI_Y, BUTON_IESI_Y}) {
+        const Spot middle = button_middle(top);
+        for (const Spot border : {Spot{BUTON_X, middle.y}, Spot{BUTON_X + BUTON_W, middle.y},
+                                  Spot{middle.x, top}, Spot{middle.x, top + BUTON_H}}) {
+            s.click(border);
+        }
+    }
+    s.expect_now("menu, after clicks on the buttons' borders");
+    s.open_instructions(inner_top_left(BUTON_INSTRUCTIUNI_Y));
+    s.leave_instructions_by_right_click();
+    s.open_instructions(inner_bottom_right(BUTON_INSTRUCTIUNI_Y));
+    s.leave_instructions_by_right_click();
+    s.start_play(inner_top_left(BUTON_START_Y));
+    s.leave_play_by_esc();
+    s.start_play(inner_bottom_right(BUTON_START_Y));
+    s.leave_play_by_esc();
+    s.game_ends_after([&] { s.click(inner_top_left(BUTON_IESI_Y)); });
+}
+
+// The ten test levels won one after the other: the final picture, then the end.
+void final_picture(Script& s) {
+    s.write_levels(test_levels());
+    s.menu_appears();
+    s.start_play();
+    s.game_ends_after([&] {
+        for (int level = 1; level <= NUMAR_NIVELURI; level++) {
+            s.solve_level();
+            s.level_follows();
+        }
+    });
+}
+
+// The boards of the game's own level file, as the oracle reads a board.
+std::vector<Board> boards_of_level_file(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<Board> boards;
+    for (int level = 0; level < NUMAR_NIVELURI; level++) {
+        Board board;
+        for (std::string& row : board.rows) {
+            row.assign(BOARD_COLS, ' ');
+            for (char& cell : row) {
+                int code = 0;
+                in >> code;
+                cell = " #$.@"[code];
+            }
+        }
+        boards.push_back(board);
+    }
+    return boards;
+}
+
+int presents_of_loading(const Board& board) {
+    int presents = 1;
+    for (const std::string& row : board.rows) {
+        for (const char cell : row) {
+            presents += cell == '#' || cell == '$' || cell == '.' ? 1 : 0;
+        }
+    }
+    return presents;
+}
+
+// The first line of each file levels/NN.solution, for the game's own levels.
+std::vector<std::string> first_set_solutions(const fs::path& levels_dir) {
+    std::vector<std::string> solutions;
+    for (int level = 1; level <= NUMAR_NIVELURI; level++) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d.solution", level);
+        std::ifstream in(levels_dir / name);
+        std::string moves;
+        std::getline(in, moves);
+        solutions.push_back(moves);
+    }
+    return solutions;
+}
+
+// The second set's solutions, one line each in levels/sets/2.solutions.
+std::vector<std::string> second_set_solutions(const fs::path& levels_dir) {
+    std::ifstream in(levels_dir / "sets" / "2.solutions");
+    std::vector<std::string> solutions;
+    for (std::string moves; std::getline(in, moves);) {
+        solutions.push_back(moves);
+    }
+    return solutions;
+}
+
+// Ten levels of a level file, each played through its kept solution: every level's build-up
+// shows each of its presents, and its screen is the oracle's; then the final picture and the end.
+void kept_solutions(Script& s, const fs::path& level_file,
+                    const std::vector<std::string>& solutions) {
+    s.levels = boards_of_level_file(level_file);
+    s.menu_appears();
+    s.act("\"do\": \"count_presents\"");
+    s.start_play();
+    s.act("\"presents\": " + std::to_string(presents_of_loading(s.board)));
+    s.game_ends_after([&] {
+        for (int level = 1; level <= NUMAR_NIVELURI; level++) {
+            s.act("\"do\": \"moves\", \"moves\": " +
+                  json_string(solutions.at(static_cast<std::size_t>(level - 1))));
+            if (level < NUMAR_NIVELURI) {
+                s.act("\"do\": \"count_presents\"");
+            }
+            s.level_follows();
+            if (level < NUMAR_NIVELURI) {
+                s.act("\"presents\": " + std::to_string(presents_of_loading(s.board)));
+            }
+        }
+    });
+}
+
+// The open room of the key tests: a box off its target far from the man, so it is never won.
+Board room(Poza man) {
+    Board board = board_from({"$"}, 5, 5, man);
+    board.rows[18][25] = '.';
+    board.rows[11][15] = '@';
+    return board;
+}
+
+// An arrow held, the browser repeating it, gives one step; so does one held while the page loses
+// the focus and gets it back. Esc held on the instructions leaves them once.
+void held_keys(Script& s) {
+    s.write_levels(std::vector<Board>(NUMAR_NIVELURI, room(Poza::omulet)));
+    s.menu_appears();
+    s.open_instructions();
+    s.leave_instructions_by_esc();
+    s.expect_now("menu, Esc held and let go");
+    s.start_play();
+    Board after = board_from({"@"}, 11, 16, Poza::om_dreapta);
+    after.rows[5][5] = '$';
+    after.rows[18][25] = '.';
+    const std::string right = s.compose_step(RIGHT, after);
+    s.key("hold", "ArrowRight");
+    s.key("repeat", "ArrowRight");
+    s.expect(right);
+    s.key("up", "ArrowRight");
+    s.expect_now(right + ", the arrow held");
+    Board below = after;
+    below.rows[11][16] = ' ';
+    below.rows[12][16] = '@';
+    const std::string down = s.compose_step(DOWN, below);
+    s.key("hold", "ArrowDown");
+    s.expect(down);
+    s.act("\"do\": \"lose_focus\"");
+    s.key("repeat", "ArrowDown");
+    s.key("up", "ArrowDown");
+    s.expect_now(down + ", the arrow held across a loss of the focus");
+}
+
+// What the web game does without a picture, with broken ones, without the font's texts and with
+// a level file that is missing or damaged: the same as the desktop game.
+void visit_with_pictures(Script& s) {
+    s.write_levels(test_levels());
+    s.menu_appears();
+    s.open_instructions();
+    s.leave_instructions_by_right_click();
+    s.start_play();
+    walk_every_way(s);
+    s.reset_board();
+    s.leave_play_by_esc();
+    s.game_ends_after([&] { s.click(button_middle(BUTON_IESI_Y)); });
+}
+
+void visit_with_broken_level(Script& s, int broken_level, const std::string& level_text) {
+    s.levels = test_levels();
+    s.replace(LEVEL_FILE, level_text);
+    s.menu_appears();
+    s.start_play();
+    while (s.level < broken_level - 1) {
+        s.solve_level();
+        s.level_follows();
+    }
+    s.solve_level();
+    s.menu_appears();
+    s.act("\"level_failure\": " + std::to_string(broken_level));
+    s.start_play();
+    s.leave_play_by_esc();
+}
+
+std::string test_level_text() {
+    std::string text;
+    for (const Board& level : test_levels()) {
+        text += level_codes(level);
+    }
+    return text;
+}
+
+std::string with_line_damaged(const std::string& text, int number) {
+    std::istringstream in(text);
+    std::string out;
+    std::string line;
+    for (int n = 1; std::getline(in, line); n++) {
+        out += (n == number ? "x" + line.substr(1) : line) + "\n";
+    }
+    return out;
+}
+
+std::string read_bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+constexpr int DAMAGED_LINE = 36;       // level 2, row 11: its first code becomes a word
+constexpr int TRUNCATED_BYTES = 4096;  // the header and the first rows of a 1024x768 picture
+
+void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::path& out) {
+    fs::create_directories(out);
+    const auto make = [&](const std::string& name, const std::set<Poza>& broken, bool with_font,
+                          const std::function<void(Script&)>& body) {
+        Script s(name, game_dir, out, broken, with_font);
+        body(s);
+        s.write(out);
+    };
+    make("flow", {}, true, flow);
+    make("borders", {}, true, borders);
+    make("final_picture", {}, true, final_picture);
+    make("shipped_levels", {}, true, [&](Script& s) {
+        kept_solutions(s, game_dir / LEVEL_FILE, first_set_solutions(levels_dir));
+    });
+    make("second_set", {}, true, [&](Script& s) {
+        s.query = "?set=2";
+        kept_solutions(s, game_dir / "sets" / "2" / LEVEL_FILE, second_set_solutions(levels_dir));
+    });
+    make("held_keys", {}, true, held_keys);
+    make("missing_wall", {Poza::wall}, true, [](Script& s) {
+        s.remove(fisa(Poza::wall).fisier);
+        visit_with_pictures(s);
+    });
+    std::set<Poza> all;
+    for (const FisaPozei& picture : POZE) {
+        all.insert(picture.poza);
+    }
+    make("missing_all_pictures", all, true, [](Script& s) {
+        for (const FisaPozei& picture : POZE) {
+            s.remove(picture.fisier);
+        }
+        visit_with_pictures(s);
+    });
+    make("text_as_picture", {Poza::wall}, true, [](Script& s) {
+        s.replace(fisa(Poza::wall).fisier, "a wall made of words\n");
+        visit_with_pictures(s);
+    });
+    make("truncated_picture", {Poza::background}, true, [&](Script& s) {
+        const std::string file = fisa(Poza::background).fisier;
+        s.replace(file, read_bytes(game_dir / file).substr(0, TRUNCATED_BYTES));
+        visit_with_pictures(s);
+    });
+    make("missing_font", {}, false, [](Script& s) {
+        s.remove(TEXTS_FILE);
+        visit_with_pictures(s);
+    });
+    make("levels_damaged", {}, true, [](Script& s) {
+        visit_with_broken_level(s, 2, with_line_damaged(test_level_text(), DAMAGED_LINE));
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: web_frames GAME_DIR LEVELS_DIR OUTDIR\n");
+        return 64;
+    }
+    return run_reporting("web_frames", [&] { write_all(argv[1], argv[2], argv[3]); });
+}

@@ -1,0 +1,218 @@
+// The web game in Debian's headless Chromium: each scenario of the frames' writer played in the
+// page, every screen compared with the drawing oracle's frame; the same with the page smaller
+// than the canvas and on a touch screen; the end page, the context menu and the scaling.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { launch, openGame, expectScreen, pagePoint } = require('./browser.js');
+
+const SITE = process.env.PELLIMAR_WEB_SITE;
+const WORK = process.env.PELLIMAR_WEB_WORK;
+const QUIET_MS = 300; // a screen is complete once nothing was drawn so long
+const REPEATS = 10; // the key-downs a browser repeats while a key is held
+const REPEAT_MS = 33;
+const LONG_PRESS_MS = 700; // longer than the page's long press
+const EXIT_PAUSE_MS = 1000;
+const MOVE_KEYS = { u: 'ArrowUp', d: 'ArrowDown', l: 'ArrowLeft', r: 'ArrowRight' };
+const BUTTONS = { left: 'left', right: 'right' };
+
+let browser;
+const scenarios = path.join(WORK, 'scenarios');
+
+before(async () => {
+  fs.rmSync(scenarios, { recursive: true, force: true });
+  execFileSync(process.env.PELLIMAR_WEB_FRAMES, [
+    process.env.PELLIMAR_WEB_GAME_DIR,
+    process.env.PELLIMAR_LEVELS_DIR,
+    scenarios,
+  ]);
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) {
+    await browser.close();
+  }
+});
+
+function readScenario(name) {
+  const scenario = JSON.parse(fs.readFileSync(path.join(scenarios, `${name}.json`), 'utf8'));
+  const changes = {};
+  for (const [file, source] of Object.entries(scenario.changes)) {
+    changes[file] = source === null ? null : fs.readFileSync(path.join(scenarios, source));
+  }
+  return { steps: scenario.steps, changes, query: scenario.query };
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const hashNow = (page) => page.evaluate(() => window.hashOfCanvas());
+
+// The player's hands: a mouse and a keyboard, or a finger on the canvas and on the page's keys.
+function desktopHands(page) {
+  return {
+    click: async (x, y, button) => {
+      const at = await pagePoint(page, x, y);
+      await page.mouse.click(at.x, at.y, { button: BUTTONS[button] });
+    },
+    tap: (key) => page.keyboard.press(key),
+    hold: (key) => page.keyboard.down(key),
+    up: (key) => page.keyboard.up(key),
+  };
+}
+
+async function touchKeyCentre(page, key) {
+  return page.evaluate((name) => {
+    const box = document.querySelector(`#touch button[data-key="${name}"]`).getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }, key);
+}
+
+function touchHands(page) {
+  return {
+    click: async (x, y, button) => {
+      const at = await pagePoint(page, x, y);
+      await page.touchscreen.touchStart(at.x, at.y);
+      if (button === 'right') {
+        await sleep(LONG_PRESS_MS);
+      }
+      await page.touchscreen.touchEnd();
+    },
+    tap: async (key) => {
+      const at = await touchKeyCentre(page, key);
+      await page.touchscreen.tap(at.x, at.y);
+    },
+    hold: async (key) => {
+      const at = await touchKeyCentre(page, key);
+      await page.touchscreen.touchStart(at.x, at.y);
+    },
+    up: () => page.touchscreen.touchEnd(),
+  };
+}
+
+// Waits until the page says that the game has ended, then for the program's end about a second
+// later, as the desktop game's window closes a second before its process ends.
+async function expectEnd(page) {
+  await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 30000 });
+  const shown = Date.now();
+  await page.waitForFunction(() => document.body.getAttribute('data-game') === 'ended', {
+    polling: 20,
+    timeout: 10000,
+  });
+  const pause = Date.now() - shown;
+  assert.ok(pause > 0.8 * EXIT_PAUSE_MS && pause < 2 * EXIT_PAUSE_MS, `ended ${pause} ms later`);
+  assert.ok(await page.evaluate(() => document.getElementById('canvas').hidden));
+}
+
+// Each line the game wrote names the level file and the level alone.
+function expectLevelFailure(lines, level) {
+  assert.strictEqual(lines.length, 1, `lines: ${JSON.stringify(lines)}`);
+  assert.ok(lines[0].includes('fisiere/nivel.in'), lines[0]);
+  assert.deepStrictEqual(lines[0].match(/\d+/g), [String(level)], lines[0]);
+}
+
+// Each move of a solution walks or pushes: one present, awaited before the next key.
+async function playMoves(page, hands, moves) {
+  for (const move of moves) {
+    const before = await page.evaluate(() => window.presents);
+    await hands.tap(MOVE_KEYS[move.toLowerCase()]);
+    await page.waitForFunction((was) => window.presents > was, { polling: 5 }, before);
+  }
+}
+
+async function play(name, { viewport, touch = false } = {}) {
+  const { steps, changes, query } = readScenario(name);
+  const page = await openGame(browser, SITE, { changes, viewport, query });
+  const lines = [];
+  page.on('console', (message) => {
+    if (message.text().startsWith('pellimar:')) {
+      lines.push(message.text());
+    }
+  });
+  const hands = touch ? touchHands(page) : desktopHands(page);
+  for (const step of steps) {
+    if (step.expect) {
+      await expectScreen(page, step.expect, step.name);
+    } else if (step.expect_now) {
+      await sleep(QUIET_MS);
+      assert.strictEqual(await hashNow(page), step.expect_now, `the ${step.name} screen`);
+    } else if (step.do === 'click') {
+      await hands.click(step.x, step.y, step.button);
+    } else if (step.do === 'tap' || step.do === 'hold' || step.do === 'up') {
+      await hands[step.do](step.key);
+    } else if (step.do === 'repeat') {
+      for (let k = 0; k < REPEATS; k++) {
+        await sleep(REPEAT_MS);
+        await page.keyboard.down(step.key);
+      }
+    } else if (step.do === 'lose_focus') {
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await sleep(QUIET_MS);
+      await other.close();
+      await page.bringToFront();
+    } else if (step.do === 'moves') {
+      await playMoves(page, hands, step.moves);
+    } else if (step.do === 'count_presents') {
+      await page.evaluate(() => (window.presents = 0));
+    } else if (step.presents !== undefined) {
+      await sleep(QUIET_MS);
+      assert.strictEqual(await page.evaluate(() => window.presents), step.presents, 'presents');
+    } else if (step.level_failure !== undefined) {
+      expectLevelFailure(lines, step.level_failure);
+    } else if (step.expect_end) {
+      await expectEnd(page);
+    }
+  }
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+}
+
+const SCENARIOS = [
+  'flow',
+  'borders',
+  'final_picture',
+  'shipped_levels',
+  'second_set',
+  'held_keys',
+  'missing_wall',
+  'missing_all_pictures',
+  'text_as_picture',
+  'truncated_picture',
+  'missing_font',
+  'levels_damaged',
+];
+for (const name of SCENARIOS) {
+  test(name, () => play(name));
+}
+
+// A page smaller than the canvas shows it smaller, and every click lands on the game's pixel.
+test('borders, on a page smaller than the canvas', () =>
+  play('borders', { viewport: { width: 700, height: 540 } }));
+
+// On a touch screen a tap is a left click, a long press a right click, and the page's keys give
+// the arrows, r and Esc.
+test('flow, on a touch screen', () =>
+  play('flow', { viewport: { width: 1280, height: 800, hasTouch: true }, touch: true }));
+
+// Where the page has room, the canvas grows by whole pixels and is drawn without smoothing; a
+// right click opens no menu over it.
+test('the canvas on a large page', async () => {
+  const page = await openGame(browser, SITE, { viewport: { width: 2200, height: 1700 } });
+  await page.waitForFunction(() => document.getElementById('canvas').style.width !== '');
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { width: box.width, height: box.height, rendering: getComputedStyle(canvas).imageRendering };
+  });
+  assert.deepStrictEqual(shown, { width: 2048, height: 1536, rendering: 'pixelated' });
+  await page.evaluate(() => {
+    window.addEventListener('contextmenu', (e) => (window.menuPrevented = e.defaultPrevented));
+  });
+  const at = await pagePoint(page, 700, 650);
+  await page.mouse.click(at.x, at.y, { button: 'right' });
+  assert.strictEqual(await page.evaluate(() => window.menuPrevented), true);
+  await page.close();
+});

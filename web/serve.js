@@ -1,0 +1,51 @@
+// Serves the web game's folder on 127.0.0.1, gzipped where the browser takes it:
+// node serve.js FOLDER [PORT]. It prints the address to open.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.txt': 'text/plain; charset=utf-8',
+  '.bmp': 'image/bmp',
+};
+
+const [folder, port = '8033'] = process.argv.slice(2);
+const root = path.resolve(folder);
+
+// Each file is compressed once, when first asked for, and again only when it changes.
+const compressed = new Map();
+function gzipped(file, body) {
+  const changed = fs.statSync(file).mtimeMs;
+  const kept = compressed.get(file);
+  if (kept && kept.changed === changed) {
+    return kept.body;
+  }
+  const made = zlib.gzipSync(body, { level: 9 });
+  compressed.set(file, { changed, body: made });
+  return made;
+}
+
+http
+  .createServer((request, answer) => {
+    const wanted = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const file = path.join(root, wanted.endsWith('/') ? wanted + 'index.html' : wanted);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      answer.writeHead(404).end();
+      return;
+    }
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    let body = fs.readFileSync(file);
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      body = gzipped(file, body);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    answer.writeHead(200, headers).end(body);
+  })
+  .listen(Number(port), '127.0.0.1', () => {
+    console.log(`web: serving ${root} at http://127.0.0.1:${port}/`);
+  });
