@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "play/level.h"
+#include "shell/desktop.h"
 #include "shell/shell.h"
 #include "window/player.h"
 
