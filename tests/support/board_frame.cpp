@@ -216,6 +216,14 @@ std::string level_codes(const Board& board) {
     return levels::format_level(codes);
 }
 
+std::string level_file_text(const std::vector<Board>& levels) {
+    std::string text;
+    for (const Board& level : levels) {
+        text += level_codes(level);
+    }
+    return text;
+}
+
 Frame frame_of_surface(SDL_Surface* surface) {
     return frame_of(surface, nullptr);
 }

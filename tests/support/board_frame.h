@@ -50,6 +50,8 @@ Board board_from_text(const std::string& notation, Poza man);
 bool boxes_placed(const Board& board);
 // The board in the game's level format, as the level tool writes it: 24 lines of 32 cell codes.
 std::string level_codes(const Board& board);
+// The boards as a level file holds them: each one's codes after the one before.
+std::string level_file_text(const std::vector<Board>& levels);
 
 // What a surface shows, as colours (a surface of the game's, such as its screen).
 Frame frame_of_surface(SDL_Surface* surface);

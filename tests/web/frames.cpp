@@ -59,15 +59,16 @@ struct Script {
            const std::set<Poza>& broken = {}, bool with_font = true)
         : name(std::move(name_)),
           files(out / name),
-          pictures(game_dir.string(), broken, with_font),
-          levels(test_levels()) {}
+          composer(game_dir.string(), broken, with_font) {}
 
     void act(const std::string& fields) { steps.push_back("{" + fields + "}"); }
     void expect(const std::string& what) {
-        act("\"expect\": " + json_string(hash_of(screen)) + ", \"name\": " + json_string(what));
+        act("\"expect\": " + json_string(hash_of(composer.screen())) +
+            ", \"name\": " + json_string(what));
     }
     void expect_now(const std::string& what) {
-        act("\"expect_now\": " + json_string(hash_of(screen)) + ", \"name\": " + json_string(what));
+        act("\"expect_now\": " + json_string(hash_of(composer.screen())) +
+            ", \"name\": " + json_string(what));
     }
     void click(Spot spot, const char* button = "left") {
         act("\"do\": \"click\", \"x\": " + std::to_string(spot.x) +
@@ -83,84 +84,53 @@ struct Script {
         changes.push_back(json_string(file) + ": " + json_string((fs::path(name) / file).string()));
     }
     void write_levels(const std::vector<Board>& boards) {
-        levels = boards;
-        std::string text;
-        for (const Board& level : boards) {
-            text += level_codes(level);
-        }
-        replace(LEVEL_FILE, text);
+        composer.play_levels(boards);
+        replace(LEVEL_FILE, level_file_text(boards));
     }
 
-    void menu_appears() {
-        draw_menu(screen, pictures);
-        expect("menu");
-    }
+    void menu_appears() { expect(composer.menu()); }
     void open_instructions(Spot where = button_middle(BUTON_INSTRUCTIUNI_Y)) {
-        draw_instructions(screen, pictures);
+        const std::string what = composer.instructions();
         click(where);
-        expect("instructions");
+        expect(what);
     }
     void leave_instructions_by_right_click() {
-        draw_menu(screen, pictures);
+        const std::string what = composer.menu();
         click({700, 650}, "right");
-        expect("menu");
+        expect(what);
     }
     void leave_instructions_by_esc() {
-        draw_menu(screen, pictures);
+        const std::string what = composer.menu();
         key("hold", "Escape");
-        expect("menu");
+        expect(what);
         key("up", "Escape");
     }
-    void load_level(int number) {
-        level = number;
-        board = levels.at(static_cast<std::size_t>(number - 1));
-        draw_loading(screen, pictures, board);
-    }
     void start_play(Spot where = button_middle(BUTON_START_Y)) {
-        load_level(1);
+        const std::string what = composer.load_level(1);
         click(where);
-        expect("level 1");
+        expect(what);
     }
     void leave_play_by_esc() {
-        draw_menu(screen, pictures);
+        const std::string what = composer.menu();
         key("tap", "Escape");
-        expect("menu");
-    }
-    std::string compose_step(const Arrow& arrow, Board after) {
-        after.man = arrow.facing;
-        draw_changes(screen, pictures, board, after);
-        board = after;
-        facing = arrow.facing;
-        faced = true;
-        return "level " + std::to_string(level) + " after a step";
+        expect(what);
     }
     void step(const Arrow& arrow, const Board& after) {
-        const std::string what = compose_step(arrow, after);
+        const std::string what = composer.step(arrow, after);
         key("tap", key_name(arrow));
         expect(what);
     }
     void reset_board() {
-        board = levels.at(static_cast<std::size_t>(level - 1));
-        board.man = faced && pictures.find(facing) != nullptr ? facing : Poza::omulet;
-        draw_on_background(screen, pictures, board);
+        const std::string what = composer.reset_board();
         key("tap", "r");
-        expect("level " + std::to_string(level) + " reset");
+        expect(what);
     }
     void solve_level() {
-        const TestLevel& test = TEST_LEVELS.at(static_cast<std::size_t>(level - 1));
-        for (std::size_t push = 1; push < SOLVING_STATES.size(); push++) {
-            step(*test.arrow, strip(test, SOLVING_STATES[push], test.arrow->facing));
+        for (const Push& push : composer.solving_pushes()) {
+            step(*push.arrow, push.after);
         }
     }
-    void level_follows() {
-        if (level < NUMAR_NIVELURI) {
-            load_level(level + 1);
-            expect("level " + std::to_string(level));
-            return;
-        }
-        draw_final(screen, pictures);
-        expect("final picture");
-    }
+    void level_follows() { expect(composer.level_follows()); }
     // The page then says that the game has ended, about a second before the program's end.
     void game_ends_after(const std::function<void()>& action) {
         act("\"do\": \"watch_end\"");
@@ -184,27 +154,10 @@ struct Script {
     std::string name;
     std::string query;  // what the page's address asks for
     fs::path files;
-    Pictures pictures;
-    Frame screen = black_screen();
-    std::vector<Board> levels;
-    Board board;
-    int level = 0;
-    Poza facing = Poza::omulet;
-    bool faced = false;
+    Composer composer;  // the screens the oracle expects, action by action
     std::vector<std::string> steps;
     std::vector<std::string> changes;
 };
-
-Board level_one_after(const Arrow& arrow) {
-    const TestLevel& first = TEST_LEVELS.front();
-    if (arrow.key == LEFT.key) {
-        return board_from({"@ $ .#"}, first.row, first.col - 1, arrow.facing);
-    }
-    if (arrow.key == UP.key) {
-        return board_from({"@", " $ .#"}, first.row - 1, first.col, arrow.facing);
-    }
-    return strip(first, SOLVING_STATES.front(), arrow.facing);
-}
 
 void walk_every_way(Script& s) {
     for (const Arrow* arrow : {&UP, &DOWN, &LEFT, &RIGHT}) {
@@ -336,11 +289,11 @@ std::vector<std::string> second_set_solutions(const fs::path& levels_dir) {
 // shows each of its presents, and its screen is the oracle's; then the final picture and the end.
 void kept_solutions(Script& s, const fs::path& level_file,
                     const std::vector<std::string>& solutions) {
-    s.levels = boards_of_level_file(level_file);
+    s.composer.play_levels(boards_of_level_file(level_file));
     s.menu_appears();
     s.act("\"do\": \"count_presents\"");
     s.start_play();
-    s.act("\"presents\": " + std::to_string(presents_of_loading(s.board)));
+    s.act("\"presents\": " + std::to_string(presents_of_loading(s.composer.board())));
     s.game_ends_after([&] {
         for (int level = 1; level <= NUMAR_NIVELURI; level++) {
             s.act("\"do\": \"moves\", \"moves\": " +
@@ -350,7 +303,7 @@ void kept_solutions(Script& s, const fs::path& level_file,
             }
             s.level_follows();
             if (level < NUMAR_NIVELURI) {
-                s.act("\"presents\": " + std::to_string(presents_of_loading(s.board)));
+                s.act("\"presents\": " + std::to_string(presents_of_loading(s.composer.board())));
             }
         }
     });
@@ -376,7 +329,7 @@ void held_keys(Script& s) {
     Board after = board_from({"@"}, 11, 16, Poza::om_dreapta);
     after.rows[5][5] = '$';
     after.rows[18][25] = '.';
-    const std::string right = s.compose_step(RIGHT, after);
+    const std::string right = s.composer.step(RIGHT, after);
     s.key("hold", "ArrowRight");
     s.key("repeat", "ArrowRight");
     s.expect(right);
@@ -385,7 +338,7 @@ void held_keys(Script& s) {
     Board below = after;
     below.rows[11][16] = ' ';
     below.rows[12][16] = '@';
-    const std::string down = s.compose_step(DOWN, below);
+    const std::string down = s.composer.step(DOWN, below);
     s.key("hold", "ArrowDown");
     s.expect(down);
     s.act("\"do\": \"lose_focus\"");
@@ -409,11 +362,11 @@ void visit_with_pictures(Script& s) {
 }
 
 void visit_with_broken_level(Script& s, int broken_level, const std::string& level_text) {
-    s.levels = test_levels();
+    s.composer.play_levels(test_levels());
     s.replace(LEVEL_FILE, level_text);
     s.menu_appears();
     s.start_play();
-    while (s.level < broken_level - 1) {
+    while (s.composer.level() < broken_level - 1) {
         s.solve_level();
         s.level_follows();
     }
@@ -422,14 +375,6 @@ void visit_with_broken_level(Script& s, int broken_level, const std::string& lev
     s.act("\"level_failure\": " + std::to_string(broken_level));
     s.start_play();
     s.leave_play_by_esc();
-}
-
-std::string test_level_text() {
-    std::string text;
-    for (const Board& level : test_levels()) {
-        text += level_codes(level);
-    }
-    return text;
 }
 
 std::string with_line_damaged(const std::string& text, int number) {
@@ -497,7 +442,8 @@ void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::p
         visit_with_pictures(s);
     });
     make("levels_damaged", {}, true, [](Script& s) {
-        visit_with_broken_level(s, 2, with_line_damaged(test_level_text(), DAMAGED_LINE));
+        visit_with_broken_level(s, 2,
+                                with_line_damaged(level_file_text(test_levels()), DAMAGED_LINE));
     });
 }
 

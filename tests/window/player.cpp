@@ -13,17 +13,6 @@
 #include "shell/shell.h"
 #include "shell/window.h"
 
-const Arrow UP{XK_Up, -1, 0, Poza::om_sus};
-const Arrow DOWN{XK_Down, 1, 0, Poza::om_jos};
-const Arrow LEFT{XK_Left, 0, -1, Poza::om_stanga};
-const Arrow RIGHT{XK_Right, 0, 1, Poza::om_dreapta};
-
-const std::vector<TestLevel> TEST_LEVELS = {
-    {3, 3, &RIGHT}, {4, 20, &DOWN},  {10, 28, &LEFT}, {20, 6, &UP},    {6, 10, &RIGHT},
-    {8, 14, &DOWN}, {15, 25, &LEFT}, {22, 16, &UP},   {12, 4, &RIGHT}, {2, 29, &DOWN},
-};
-const std::vector<std::string> SOLVING_STATES = {"@$ .#", " @$.#", "  @*#"};
-
 namespace {
 
 constexpr double SCREEN_TIMEOUT_MS = 30000;  // the longest wait for one screen, on a loaded machine
@@ -68,45 +57,17 @@ int run_reporting(const char* tool, const std::function<void()>& work) {
     return 0;
 }
 
-Board strip(const TestLevel& level, const std::string& cells, Poza man) {
-    std::vector<std::string> drawing;
-    const Arrow& arrow = *level.arrow;
-    const int length = static_cast<int>(cells.size());
-    const int top = std::min(level.row, level.row + arrow.drow * (length - 1));
-    const int left = std::min(level.col, level.col + arrow.dcol * (length - 1));
-    const int height = arrow.drow != 0 ? length : 1;
-    const int width = arrow.dcol != 0 ? length : 1;
-    drawing.assign(static_cast<std::size_t>(height),
-                   std::string(static_cast<std::size_t>(width), ' '));
-    for (int n = 0; n < length; n++) {
-        const int row = level.row + arrow.drow * n - top;
-        const int col = level.col + arrow.dcol * n - left;
-        drawing[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
-            cells[static_cast<std::size_t>(n)];
-    }
-    return board_from(drawing, top, left, man);
-}
-
 Spot button_middle(int top) {
     return {BUTON_X + BUTON_W / 2, top + BUTON_H / 2};
 }
 
-std::vector<Board> test_levels() {
-    std::vector<Board> levels;
-    for (const TestLevel& level : TEST_LEVELS) {
-        levels.push_back(strip(level, SOLVING_STATES.front(), Poza::omulet));
-    }
-    return levels;
-}
-
 Player::Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
                const std::set<Poza>& broken, bool with_font)
-    : work_(work), pictures_(pictures, broken, with_font), screen_(black_screen()) {
+    : work_(work), composer_(pictures, broken, with_font) {
     std::filesystem::create_directories(work_ / "shots");
-    levels_ = test_levels();
-    if (pictures_.find(Poza::final) != nullptr) {
+    if (composer_.pictures().find(Poza::final) != nullptr) {
         forbidden_ = black_screen();
-        draw_final(forbidden_, pictures_);
+        draw_final(forbidden_, composer_.pictures());
     }
 }
 
@@ -118,11 +79,8 @@ Player::~Player() {
 
 void Player::write_levels(const std::filesystem::path& level_file,
                           const std::vector<Board>& levels) {
-    levels_ = levels;
-    std::ofstream out(level_file);
-    for (const Board& level : levels) {
-        out << level_codes(level);
-    }
+    composer_.play_levels(levels);
+    std::ofstream(level_file) << level_file_text(levels);
 }
 
 void Player::launch(const std::filesystem::path& binary, const std::filesystem::path& folder) {
@@ -179,8 +137,8 @@ void Player::fail(const std::string& what, const xdriver::Image* shot) {
     if (shot != nullptr) {
         const std::string base = (work_ / "shots" / std::to_string(++shots_)).string();
         xdriver::write_ppm(*shot, base + "-shot.ppm");
-        xdriver::write_ppm(screen_, base + "-expected.ppm");
-        message += "; " + std::to_string(xdriver::differing_pixels(*shot, screen_)) +
+        xdriver::write_ppm(screen(), base + "-expected.ppm");
+        message += "; " + std::to_string(xdriver::differing_pixels(*shot, screen())) +
                    " pixels differ, see " + base + "-{shot,expected}.ppm";
     }
     throw std::runtime_error(message);
@@ -198,7 +156,7 @@ void Player::expect_screen_within(const std::string& name, double timeout_ms) {
         }
         server_->forget_damage();
         const std::optional<Frame> shot = server_->try_capture(window_);
-        if (shot && *shot == screen_) {
+        if (shot && *shot == screen()) {
             return;
         }
         if (shot && forbidden_.width > 0 && *shot == forbidden_) {
@@ -217,7 +175,7 @@ void Player::expect_screen_within(const std::string& name, double timeout_ms) {
 void Player::expect_screen_now(const std::string& name) {
     server_->wait_quiet(QUIET_MS, QUIET_MS);
     const Frame shot = server_->capture(window_);
-    if (shot != screen_) {
+    if (shot != screen()) {
         fail("the screen is not the " + name + " screen", &shot);
     }
 }
@@ -235,7 +193,7 @@ void Player::await_covered(const std::string& name) {
     while (true) {
         server_->forget_damage();
         const std::optional<Frame> shot = server_->try_capture(window_);
-        if (shot && *shot != screen_) {
+        if (shot && *shot != screen()) {
             return;
         }
         if (xdriver::now_ms() > deadline) {
@@ -263,15 +221,14 @@ void Player::survive(Disturbance what) {
 }
 
 bool Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance what) {
-    if (level_ >= NUMAR_NIVELURI) {
-        fail("no level follows level " + std::to_string(level_) + " to come after its pause");
+    if (level() >= NUMAR_NIVELURI) {
+        fail("no level follows level " + std::to_string(level()) + " to come after its pause");
     }
-    const std::string name = compose_step(arrow, after) + " that wins it";
+    const std::string name = composer_.step(arrow, after) + " that wins it";
     server_->tap(arrow.key);
     process_->await_pause(SCREEN_TIMEOUT_MS);
     const std::string how = disturb(what, name);
-    Frame next = screen_;
-    draw_loading(next, pictures_, levels_.at(static_cast<std::size_t>(level_)));
+    const Frame next = composer_.next_level_screen();
     const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
     while (true) {
         if (!process_->running()) {
@@ -279,11 +236,11 @@ bool Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance
         }
         server_->forget_damage();
         const std::optional<Frame> shot = server_->try_capture(window_);
-        if (shot && *shot == screen_) {
+        if (shot && *shot == screen()) {
             return true;
         }
         if (shot && *shot == next) {
-            load_level(level_ + 1);
+            composer_.load_level(level() + 1);
             return false;
         }
         if (xdriver::now_ms() > deadline) {
@@ -296,12 +253,12 @@ bool Player::winning_step_disturbed(const Arrow& arrow, Board after, Disturbance
 
 void Player::step_into_next_level(const Arrow& arrow, Board after) {
     server_->tap(arrow.key);
-    load_level(level_ + 1);
-    expect_screen(compose_step(arrow, after) + ", the arrow tapped in the pause before it");
+    composer_.load_level(level() + 1);
+    expect_screen(composer_.step(arrow, after) + ", the arrow tapped in the pause before it");
 }
 
 void Player::hold_step_across_focus(const Arrow& arrow, Board after) {
-    const std::string name = compose_step(arrow, after);
+    const std::string name = composer_.step(arrow, after);
     server_->key_down(arrow.key);
     expect_screen(name);
     const xdriver::WindowId cover = server_->open_cover(RESTORE_MS);
@@ -316,45 +273,38 @@ void Player::hold_step_across_focus(const Arrow& arrow, Board after) {
 }
 
 void Player::menu_appears() {
-    draw_menu(screen_, pictures_);
-    expect_screen("menu");
+    expect_screen(composer_.menu());
 }
 
 void Player::open_instructions(Spot where) {
-    draw_instructions(screen_, pictures_);
+    const std::string name = composer_.instructions();
     click(where);
-    expect_screen("instructions");
+    expect_screen(name);
 }
 
 void Player::leave_instructions_by_right_click() {
-    draw_menu(screen_, pictures_);
+    const std::string name = composer_.menu();
     click(RIGHT_CLICK, xdriver::RIGHT_BUTTON);
-    expect_screen("menu");
+    expect_screen(name);
 }
 
 void Player::leave_instructions_by_esc() {
-    draw_menu(screen_, pictures_);
+    const std::string name = composer_.menu();
     server_->key_down(XK_Escape);
-    expect_screen("menu");
+    expect_screen(name);
     server_->key_up(XK_Escape);
 }
 
-void Player::load_level(int level) {
-    level_ = level;
-    board_ = levels_.at(static_cast<std::size_t>(level - 1));
-    draw_loading(screen_, pictures_, board_);
-}
-
 void Player::start_play(Spot where) {
-    load_level(1);
+    const std::string name = composer_.load_level(1);
     click(where);
-    expect_screen("level 1");
+    expect_screen(name);
 }
 
 void Player::leave_play_by_esc() {
-    draw_menu(screen_, pictures_);
+    const std::string name = composer_.menu();
     server_->tap(XK_Escape);
-    expect_screen("menu");
+    expect_screen(name);
     const double deadline = xdriver::now_ms() + SCREEN_TIMEOUT_MS;
     while (process_->holds_open(LEVEL_FILE)) {
         if (xdriver::now_ms() > deadline) {
@@ -364,19 +314,10 @@ void Player::leave_play_by_esc() {
     }
 }
 
-std::string Player::compose_step(const Arrow& arrow, Board after) {
-    after.man = arrow.facing;
-    draw_changes(screen_, pictures_, board_, after);
-    board_ = after;
-    facing_ = arrow.facing;
-    faced_ = true;
-    return "level " + std::to_string(level_) + " after a step";
-}
-
 void Player::step(const Arrow& arrow, Board after) {
-    const std::string name = compose_step(arrow, after);
+    const std::string name = composer_.step(arrow, after);
     server_->tap(arrow.key);
-    if (boxes_placed(board_)) {
+    if (boxes_placed(board())) {
         process_->hold_in_pause(SCREEN_TIMEOUT_MS);
         expect_screen(name + " that wins it");
         process_->release_pause();
@@ -386,13 +327,13 @@ void Player::step(const Arrow& arrow, Board after) {
 }
 
 void Player::hold_step(const Arrow& arrow, Board after, int hold_ms) {
-    const std::string name = compose_step(arrow, after);
+    const std::string name = composer_.step(arrow, after);
     server_->hold(arrow.key, hold_ms);
     expect_screen_now(name + " with the arrow held");
 }
 
 double Player::timed_step(const Arrow& arrow, Board after) {
-    const std::string name = compose_step(arrow, after);
+    const std::string name = composer_.step(arrow, after);
     server_->forget_damage();
     const double injected = xdriver::now_ms();
     server_->tap(arrow.key);
@@ -401,35 +342,24 @@ double Player::timed_step(const Arrow& arrow, Board after) {
     return drawn - injected;
 }
 
-// The man is drawn with his last facing picture, or with his loading picture while he has none.
 void Player::reset_board() {
-    board_ = levels_.at(static_cast<std::size_t>(level_ - 1));
-    board_.man = faced_ && pictures_.find(facing_) != nullptr ? facing_ : Poza::omulet;
-    draw_on_background(screen_, pictures_, board_);
+    const std::string name = composer_.reset_board();
     server_->tap(XK_r);
-    expect_screen("level " + std::to_string(level_) + " reset");
+    expect_screen(name);
 }
 
 void Player::solve_level() {
-    const TestLevel& level = TEST_LEVELS.at(static_cast<std::size_t>(level_ - 1));
-    for (std::size_t push = 1; push < SOLVING_STATES.size(); push++) {
-        step(*level.arrow, strip(level, SOLVING_STATES[push], level.arrow->facing));
+    for (const Push& push : composer_.solving_pushes()) {
+        step(*push.arrow, push.after);
     }
 }
 
 void Player::level_follows() {
-    if (level_ < NUMAR_NIVELURI) {
-        load_level(level_ + 1);
-        expect_screen("level " + std::to_string(level_));
-        return;
-    }
-    draw_final(screen_, pictures_);
-    forbidden_ = Frame{};
-    expect_screen("final picture");
+    expect_screen(composer_.level_follows());
 }
 
 void Player::solve_all_levels() {
-    for (int level = level_; level <= NUMAR_NIVELURI; level++) {
+    for (int played = level(); played <= NUMAR_NIVELURI; played++) {
         solve_level();
         level_follows();
     }

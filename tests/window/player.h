@@ -11,34 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "board_frame.h"
 #include "menu/menu.h"
+#include "window/composer.h"
 #include "xdriver/xdriver.h"
-
-// An arrow key: its key, the direction it steps in and the man's facing picture after it.
-struct Arrow {
-    unsigned long key;  // its X key symbol
-    int drow;
-    int dcol;
-    Poza facing;
-};
-extern const Arrow UP, DOWN, LEFT, RIGHT;
-
-// A test level: the man's cell and the arrow that solves it in two pushes, and the level as a strip
-// of cells laid from the man along that arrow.
-struct TestLevel {
-    int row;
-    int col;
-    const Arrow* arrow;
-};
-Board strip(const TestLevel& level, const std::string& cells, Poza man);
-
-// The ten levels of the window tests: the box one cell ahead of the man, its target three cells
-// ahead and a wall four cells ahead. Every cell after that wall in reading order is floor, so each
-// level is on screen whole only through the presentation that ends its loading.
-extern const std::vector<TestLevel> TEST_LEVELS;
-// The strip at the start and after each of the two pushes that solve the level.
-extern const std::vector<std::string> SOLVING_STATES;
 
 // A place to click at.
 struct Spot {
@@ -60,12 +35,9 @@ std::string game_library_path();
 // gives the exit status 1; otherwise 0.
 int run_reporting(const char* tool, const std::function<void()>& work);
 
-// The boards of the ten test levels as they are loaded.
-std::vector<Board> test_levels();
-
-// One run of the game in its own X server. The oracle reads the pictures and the font from the
-// game folder given; the pictures the case broke and a missing font are left out. Screenshots of
-// failures go to the work folder.
+// One run of the game in its own X server, each action checked against the oracle's composer,
+// which reads the pictures and the font from the game folder given; the pictures the case broke
+// and a missing font are left out. Screenshots of failures go to the work folder.
 class Player {
   public:
     Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
@@ -78,7 +50,7 @@ class Player {
     // Writes the levels to the level file given; they are the levels that the player plays.
     void write_levels(const std::filesystem::path& level_file, const std::vector<Board>& levels);
     // The levels that the player plays, from a level file written by someone else.
-    void expect_levels(const std::vector<Board>& levels) { levels_ = levels; }
+    void expect_levels(const std::vector<Board>& levels) { composer_.play_levels(levels); }
     // Starts the game (its binary or launcher, from the folder given) and checks its window:
     // caption, size, and the SDL library it loaded.
     void launch(const std::filesystem::path& binary, const std::filesystem::path& folder);
@@ -89,9 +61,9 @@ class Player {
 
     xdriver::Server& server() { return *server_; }
     xdriver::Process& process() { return *process_; }
-    const Pictures& pictures() const { return pictures_; }
-    const Board& board() const { return board_; }
-    int level() const { return level_; }
+    const Pictures& pictures() const { return composer_.pictures(); }
+    const Board& board() const { return composer_.board(); }
+    int level() const { return composer_.level(); }
 
     // The screen must become the expected one, and must never show the final picture before it
     // is due.
@@ -101,7 +73,7 @@ class Player {
     // What the window shows now.
     xdriver::Image capture() { return server_->capture(window_); }
     // Frames that the next expectation compares with.
-    Frame& screen() { return screen_; }
+    Frame& screen() { return composer_.screen(); }
 
     // The window is disturbed: it must then show the screen it showed before.
     void survive(Disturbance what);
@@ -155,9 +127,6 @@ class Player {
     // Waits until a cover hides the screen.
     void await_covered(const std::string& name);
     std::vector<std::string> stderr_lines() const;
-    void load_level(int level);
-    // Composes the frame of a step to the board given, with the man facing the arrow's way.
-    std::string compose_step(const Arrow& arrow, Board after);
 
     std::filesystem::path work_;
     std::unique_ptr<xdriver::Server> server_;
@@ -165,14 +134,8 @@ class Player {
     std::unique_ptr<xdriver::Process> process_;
     bool managed_ = false;
     xdriver::WindowId window_ = 0;
-    Pictures pictures_;
-    Frame screen_;
+    Composer composer_;
     Frame forbidden_;
-    std::vector<Board> levels_;
-    Board board_;
-    int level_ = 0;
-    Poza facing_ = Poza::omulet;
-    bool faced_ = false;
     int shots_ = 0;
     double launched_ms_ = 0;
 };

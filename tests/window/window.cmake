@@ -16,9 +16,10 @@ add_library(xdriver STATIC ${TEST_SUPPORT}/xdriver/xdriver.cpp)
 target_include_directories(xdriver PUBLIC ${TEST_SUPPORT})
 target_link_libraries(xdriver PUBLIC X11::X11 X11::Xtst X11::Xdamage)
 
-# The player's actions and the oracle's frames, over the driver; the boards are read and written
-# in the level notation by the level tool's reader and writer.
-add_library(window_player STATIC ${CMAKE_CURRENT_LIST_DIR}/player.cpp ${TEST_SUPPORT}/board_frame.cpp)
+# The player's actions over the driver and the oracle's composer of their frames; the boards are
+# read and written in the level notation by the level tool's reader and writer.
+add_library(window_player STATIC ${CMAKE_CURRENT_LIST_DIR}/player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/composer.cpp ${TEST_SUPPORT}/board_frame.cpp)
 target_include_directories(window_player PUBLIC ${CMAKE_CURRENT_LIST_DIR}/.. ${TEST_SUPPORT})
 target_link_libraries(window_player PUBLIC xdriver pellimar_core levels_lib)
 

@@ -56,23 +56,6 @@ constexpr int TIMED_ROUNDS = 3;         // rounds at most: one a loaded machine 
 // follow the key on a machine that is not loaded throughout.
 constexpr double MEDIAN_KEY_TO_FRAME_MS = 0.3 * ASTEPTARE_MAXIMA_MS;
 
-const TestLevel& first_level() {
-    return TEST_LEVELS.front();
-}
-
-// Level 1 with the man one cell away from his start, on the side the arrow leads to; the strip
-// ahead of him stays where it was loaded.
-Board level_one_after(const Arrow& arrow) {
-    const TestLevel& level = first_level();
-    if (arrow.key == LEFT.key) {
-        return board_from({"@ $ .#"}, level.row, level.col - 1, arrow.facing);
-    }
-    if (arrow.key == UP.key) {
-        return board_from({"@", " $ .#"}, level.row - 1, level.col, arrow.facing);
-    }
-    return strip(level, SOLVING_STATES.front(), arrow.facing);
-}
-
 // The man walks off his start and back, facing each way once: every facing picture is drawn.
 void walk_every_way(Player& player) {
     for (const Arrow* arrow : {&UP, &DOWN, &LEFT, &RIGHT}) {
