@@ -43,6 +43,14 @@ std::string json_string(const std::string& text) {
     return out + "\"";
 }
 
+std::string comma_joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
 const char* key_name(const Arrow& arrow) {
     if (arrow.drow < 0) {
         return "ArrowUp";
@@ -140,11 +148,8 @@ struct Script {
 
     void write(const fs::path& out) const {
         std::ofstream json(out / (name + ".json"));
-        json << "{\"query\": " << json_string(query) << ", \"changes\": {";
-        for (std::size_t k = 0; k < changes.size(); k++) {
-            json << (k > 0 ? ", " : "") << changes[k];
-        }
-        json << "},\n \"steps\": [\n";
+        json << "{\"query\": " << json_string(query) << ", \"changes\": {" << comma_joined(changes)
+             << "},\n \"steps\": [\n";
         for (std::size_t k = 0; k < steps.size(); k++) {
             json << "  " << steps[k] << (k + 1 < steps.size() ? ",\n" : "\n");
         }
@@ -395,13 +400,16 @@ std::string read_bytes(const fs::path& file) {
 constexpr int DAMAGED_LINE = 36;       // level 2, row 11: its first code becomes a word
 constexpr int TRUNCATED_BYTES = 4096;  // the header and the first rows of a 1024x768 picture
 
+// Each scenario NAME.json, and index.json: the scenarios' names in the order they were written.
 void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::path& out) {
     fs::create_directories(out);
+    std::vector<std::string> names;
     const auto make = [&](const std::string& name, const std::set<Poza>& broken, bool with_font,
                           const std::function<void(Script&)>& body) {
         Script s(name, game_dir, out, broken, with_font);
         body(s);
         s.write(out);
+        names.push_back(json_string(name));
     };
     make("flow", {}, true, flow);
     make("borders", {}, true, borders);
@@ -414,12 +422,18 @@ void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::p
         kept_solutions(s, game_dir / "sets" / "2" / LEVEL_FILE, second_set_solutions(levels_dir));
     });
     make("held_keys", {}, true, held_keys);
-    make("missing_wall", {Poza::wall}, true, [](Script& s) {
-        s.remove(fisa(Poza::wall).fisier);
-        visit_with_pictures(s);
-    });
+    // Each picture missing in turn. The final picture is drawn only after the tenth level: without
+    // it the last board stays.
     std::set<Poza> all;
     for (const FisaPozei& picture : POZE) {
+        make(missing_picture_case(picture), {picture.poza}, true, [&picture](Script& s) {
+            s.remove(picture.fisier);
+            if (picture.poza == Poza::final) {
+                final_picture(s);
+            } else {
+                visit_with_pictures(s);
+            }
+        });
         all.insert(picture.poza);
     }
     make("missing_all_pictures", all, true, [](Script& s) {
@@ -445,6 +459,7 @@ void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::p
         visit_with_broken_level(s, 2,
                                 with_line_damaged(level_file_text(test_levels()), DAMAGED_LINE));
     });
+    std::ofstream(out / "index.json") << "[" << comma_joined(names) << "]\n";
 }
 
 }  // namespace

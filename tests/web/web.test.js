@@ -22,13 +22,16 @@ const BUTTONS = { left: 'left', right: 'right' };
 let browser;
 const scenarios = path.join(WORK, 'scenarios');
 
+// The scenarios are written before the tests are made, one test for each name in their index.
+fs.rmSync(scenarios, { recursive: true, force: true });
+execFileSync(process.env.PELLIMAR_WEB_FRAMES, [
+  process.env.PELLIMAR_WEB_GAME_DIR,
+  process.env.PELLIMAR_LEVELS_DIR,
+  scenarios,
+]);
+const SCENARIOS = JSON.parse(fs.readFileSync(path.join(scenarios, 'index.json'), 'utf8'));
+
 before(async () => {
-  fs.rmSync(scenarios, { recursive: true, force: true });
-  execFileSync(process.env.PELLIMAR_WEB_FRAMES, [
-    process.env.PELLIMAR_WEB_GAME_DIR,
-    process.env.PELLIMAR_LEVELS_DIR,
-    scenarios,
-  ]);
   browser = await launch();
 });
 
@@ -170,20 +173,6 @@ async function play(name, { viewport, touch = false } = {}) {
   await page.close();
 }
 
-const SCENARIOS = [
-  'flow',
-  'borders',
-  'final_picture',
-  'shipped_levels',
-  'second_set',
-  'held_keys',
-  'missing_wall',
-  'missing_all_pictures',
-  'text_as_picture',
-  'truncated_picture',
-  'missing_font',
-  'levels_damaged',
-];
 for (const name of SCENARIOS) {
   test(name, () => play(name));
 }

@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "play/facts.h"
 
@@ -43,6 +44,10 @@ std::vector<Board> test_levels() {
         levels.push_back(strip(level, SOLVING_STATES.front(), Poza::omulet));
     }
     return levels;
+}
+
+std::string missing_picture_case(const FisaPozei& picture) {
+    return "missing_" + std::filesystem::path(picture.fisier).stem().string();
 }
 
 Board level_one_after(const Arrow& arrow) {

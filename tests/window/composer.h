@@ -1,5 +1,6 @@
-// The drawing oracle's play state, shared by the window tests and the web suite: the test levels,
-// and the screen that each of the player's actions must give, composed from the game's pictures.
+// The drawing oracle's play state, shared by the window tests and the web suite: the test levels
+// and cases, and the screen that each of the player's actions must give, composed from the game's
+// pictures.
 #pragma once
 
 #include <set>
@@ -35,6 +36,8 @@ extern const std::vector<std::string> SOLVING_STATES;
 
 // The boards of the ten test levels as they are loaded.
 std::vector<Board> test_levels();
+// The name of the case without the picture's file: "missing_" and the file's stem.
+std::string missing_picture_case(const FisaPozei& picture);
 // Level 1 with the man one cell away from his start, on the side the arrow leads to; the strip
 // ahead of him stays where it was loaded.
 Board level_one_after(const Arrow& arrow);

@@ -269,7 +269,7 @@ std::vector<DataCase> data_cases() {
     for (const FisaPozei& picture : POZE) {
         const std::string file = picture.fisier;
         const bool last_drawn = picture.poza == Poza::final;
-        cases.push_back({"missing_" + fs::path(file).stem().string(),
+        cases.push_back({missing_picture_case(picture),
                          [file](const fs::path& game) { fs::remove(game / file); },
                          {picture.poza},
                          true,
