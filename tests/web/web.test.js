@@ -4,7 +4,7 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { launch, openGame, expectScreen, pagePoint } = require('./browser.js');
@@ -122,16 +122,25 @@ async function playMoves(page, hands, moves) {
   }
 }
 
-async function play(name, { viewport, touch = false } = {}) {
-  const { steps, changes, query } = readScenario(name);
-  const page = await openGame(browser, SITE, { changes, viewport, query });
+// The lines the game writes to the page's console, as they come.
+function gameLines(page) {
   const lines = [];
   page.on('console', (message) => {
     if (message.text().startsWith('pellimar:')) {
       lines.push(message.text());
     }
   });
-  const hands = touch ? touchHands(page) : desktopHands(page);
+  return lines;
+}
+
+async function play(name, { viewport, touch = false } = {}) {
+  const { steps, changes, query } = readScenario(name);
+  const page = await openGame(browser, SITE, { changes, viewport, query });
+  await playSteps(page, steps, touch ? touchHands(page) : desktopHands(page), gameLines(page));
+  await page.close();
+}
+
+async function playSteps(page, steps, hands, lines) {
   for (const step of steps) {
     if (step.expect) {
       await expectScreen(page, step.expect, step.name);
@@ -167,7 +176,6 @@ async function play(name, { viewport, touch = false } = {}) {
     }
   }
   assert.deepStrictEqual(page.errors, []);
-  await page.close();
 }
 
 const SCENARIOS = [
@@ -214,5 +222,63 @@ test('the canvas on a large page', async () => {
   const at = await pagePoint(page, 700, 650);
   await page.mouse.click(at.x, at.y, { button: 'right' });
   assert.strictEqual(await page.evaluate(() => window.menuPrevented), true);
+  await page.close();
+});
+
+// A collection of the player's own, opened from the page: one with too few levels the game can
+// play changes nothing; the second set with a level that has no solution among its own is played
+// without it. The page says, word for word, what the level tool's use says of each, keeps the
+// level file that use writes, and the game plays it.
+test('a collection of the player\'s own', async () => {
+  const own = path.join(WORK, 'own');
+  fs.rmSync(own, { recursive: true, force: true });
+  fs.mkdirSync(own, { recursive: true });
+  const set = fs.readFileSync(path.join(process.env.PELLIMAR_LEVELS_DIR, 'sets', '2.txt'), 'utf8');
+  const third = set.indexOf('Title:', set.indexOf('Title:', set.indexOf('Title:') + 1) + 1);
+  const collections = {
+    'two.txt': set.slice(0, third),
+    'mine.txt': set.slice(0, third) + 'Title: Two in a row\n#######\n#@$$..#\n#######\n\n' +
+      set.slice(third),
+  };
+  const use = (name) => {
+    fs.writeFileSync(path.join(own, name), collections[name]);
+    const run = spawnSync(process.env.PELLIMAR_LEVELS_TOOL, ['use', name], {
+      cwd: own,
+      env: { ...process.env, XDG_DATA_HOME: path.join(own, name + '.data') },
+      encoding: 'utf8',
+    });
+    const written = path.join(own, name + '.data', 'pellimar', 'fisiere', 'nivel.in');
+    return {
+      status: run.status,
+      shown: run.stderr + run.stdout.replace(/^wrote .*\n/m, ''),
+      levels: fs.existsSync(written) ? fs.readFileSync(written, 'utf8') : null,
+    };
+  };
+  const messages = (page) =>
+    page.evaluate(() => document.querySelector('#own-messages pre').textContent);
+
+  const { steps, changes } = readScenario('second_set');
+  const page = await openGame(browser, SITE, { changes });
+  const lines = gameLines(page);
+  const input = await page.$('#collection');
+
+  const refused = use('two.txt');
+  assert.strictEqual(refused.status, 1);
+  await input.uploadFile(path.join(own, 'two.txt'));
+  await page.waitForFunction(() => document.getElementById('own-messages').open);
+  assert.strictEqual(await messages(page), refused.shown);
+  assert.strictEqual(await page.evaluate(() => sessionStorage.length), 0);
+
+  const used = use('mine.txt');
+  assert.strictEqual(used.status, 0);
+  assert.match(used.shown, /^mine\.txt:\d+:\d+: level 3 "Two in a row": .*; skipped\n/);
+  await Promise.all([page.waitForNavigation(), input.uploadFile(path.join(own, 'mine.txt'))]);
+  assert.strictEqual(await messages(page), used.shown);
+  const kept = await page.evaluate(() => JSON.parse(sessionStorage.getItem('pellimar.own')));
+  assert.strictEqual(kept.levels, used.levels);
+  // The first level played through to the second is enough: the levels are use's own.
+  const second = steps.findIndex((step) => step.name === 'level 2');
+  assert.ok(second > 0);
+  await playSteps(page, steps.slice(0, second + 1), desktopHands(page), lines);
   await page.close();
 });
