@@ -228,7 +228,7 @@ test('the canvas on a large page', async () => {
 // A collection of the player's own, opened from the page: one with too few levels the game can
 // play changes nothing; the second set with a level that has no solution among its own is played
 // without it. The page says, word for word, what the level tool's use says of each, keeps the
-// level file that use writes, and the game plays it.
+// level file that use writes, and the game plays it until the player asks for the game's levels.
 test('a collection of the player\'s own', async () => {
   const own = path.join(WORK, 'own');
   fs.rmSync(own, { recursive: true, force: true });
@@ -280,5 +280,9 @@ test('a collection of the player\'s own', async () => {
   const second = steps.findIndex((step) => step.name === 'level 2');
   assert.ok(second > 0);
   await playSteps(page, steps.slice(0, second + 1), desktopHands(page), lines);
+  // The game's own levels come back at the player's word.
+  await Promise.all([page.waitForNavigation(), page.click('#game-levels')]);
+  assert.strictEqual(await page.evaluate(() => sessionStorage.length), 0);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('own-state').textContent), '');
   await page.close();
 });
