@@ -4,10 +4,10 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync, spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, openGame, expectScreen, pagePoint } = require('./browser.js');
+const { launch, openGame, expectScreen, pagePoint, hashOfCanvas } = require('./browser.js');
 
 const SITE = process.env.PELLIMAR_WEB_SITE;
 const WORK = process.env.PELLIMAR_WEB_WORK;
@@ -285,4 +285,42 @@ test('a collection of the player\'s own', async () => {
   assert.strictEqual(await page.evaluate(() => sessionStorage.length), 0);
   assert.strictEqual(await page.evaluate(() => document.getElementById('own-state').textContent), '');
   await page.close();
+});
+
+// The folder served as scripts/web --serve serves it: over HTTP on 127.0.0.1 the page reaches the
+// menu after a first load of at most FIRST_LOAD_BYTES; an address the server cannot decode is
+// refused without its end, and one that leads out of the folder finds nothing.
+const FIRST_LOAD_BYTES = 2 * 1024 * 1024;
+test('the page over HTTP from web/serve.js', async () => {
+  const serve = path.join(__dirname, '..', '..', 'web', 'serve.js');
+  const server = spawn(process.execPath, [serve, SITE, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const address = await new Promise((done, fail) => {
+      server.stdout.once('data', (said) => {
+        const found = /http:\/\/\S+/.exec(String(said));
+        return found ? done(found[0]) : fail(new Error(`serve.js said: ${said}`));
+      });
+      server.once('exit', (status) => fail(new Error(`serve.js ended with ${status}`)));
+    });
+    const page = await browser.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(String(error)));
+    await page.setViewport({ width: 1200, height: 900 });
+    await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas.toString()};`);
+    const network = await page.target().createCDPSession();
+    await network.send('Network.enable');
+    let bytes = 0;
+    network.on('Network.loadingFinished', (loaded) => (bytes += loaded.encodedDataLength));
+    await page.goto(address);
+    const menu = readScenario('flow').steps.find((step) => step.name === 'menu');
+    await expectScreen(page, menu.expect, 'menu');
+    assert.ok(bytes > 0 && bytes <= FIRST_LOAD_BYTES, `the first load took ${bytes} bytes`);
+    assert.strictEqual((await fetch(`${address}%E0%A4%A`)).status, 400);
+    assert.strictEqual((await fetch(`${address}..%2F..%2Fetc%2Fpasswd`)).status, 404);
+    assert.strictEqual((await fetch(`${address}files.txt`)).status, 200);
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  } finally {
+    server.kill();
+  }
 });
