@@ -10,7 +10,7 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 (async () => {
   const browser = await launch();
   const page = await openGame(browser, site, {
-    viewport: { width: 1320, height: 800, hasTouch: true },
+    viewport: { width: 1320, height: 840, hasTouch: true },
   });
   await page.waitForFunction(() => window.presents > 0);
   await sleep(500);

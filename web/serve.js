@@ -1,5 +1,5 @@
 // Serves the web game's folder on 127.0.0.1, gzipped where the browser takes it:
-// node serve.js FOLDER [PORT]. It prints the address to open.
+// node serve.js FOLDER [PORT]. It prints the address to open (PORT 0: a free port of the system's).
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -32,7 +32,13 @@ function gzipped(file, body) {
 
 http
   .createServer((request, answer) => {
-    const wanted = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    let wanted;
+    try {
+      wanted = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    } catch (error) {
+      answer.writeHead(400).end();
+      return;
+    }
     const file = path.join(root, wanted.endsWith('/') ? wanted + 'index.html' : wanted);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       answer.writeHead(404).end();
@@ -46,6 +52,6 @@ http
     }
     answer.writeHead(200, headers).end(body);
   })
-  .listen(Number(port), '127.0.0.1', () => {
-    console.log(`web: serving ${root} at http://127.0.0.1:${port}/`);
+  .listen(Number(port), '127.0.0.1', function () {
+    console.log(`web: serving ${root} at http://127.0.0.1:${this.address().port}/`);
   });

@@ -4,10 +4,10 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, openGame, expectScreen, pagePoint } = require('./browser.js');
+const { launch, openGame, expectScreen, pagePoint, hashOfCanvas } = require('./browser.js');
 
 const SITE = process.env.PELLIMAR_WEB_SITE;
 const WORK = process.env.PELLIMAR_WEB_WORK;
@@ -125,16 +125,25 @@ async function playMoves(page, hands, moves) {
   }
 }
 
-async function play(name, { viewport, touch = false } = {}) {
-  const { steps, changes, query } = readScenario(name);
-  const page = await openGame(browser, SITE, { changes, viewport, query });
+// The lines the game writes to the page's console, as they come.
+function gameLines(page) {
   const lines = [];
   page.on('console', (message) => {
     if (message.text().startsWith('pellimar:')) {
       lines.push(message.text());
     }
   });
-  const hands = touch ? touchHands(page) : desktopHands(page);
+  return lines;
+}
+
+async function play(name, { viewport, touch = false } = {}) {
+  const { steps, changes, query } = readScenario(name);
+  const page = await openGame(browser, SITE, { changes, viewport, query });
+  await playSteps(page, steps, touch ? touchHands(page) : desktopHands(page), gameLines(page));
+  await page.close();
+}
+
+async function playSteps(page, steps, hands, lines) {
   for (const step of steps) {
     if (step.expect) {
       await expectScreen(page, step.expect, step.name);
@@ -170,7 +179,6 @@ async function play(name, { viewport, touch = false } = {}) {
     }
   }
   assert.deepStrictEqual(page.errors, []);
-  await page.close();
 }
 
 for (const name of SCENARIOS) {
@@ -204,4 +212,104 @@ test('the canvas on a large page', async () => {
   await page.mouse.click(at.x, at.y, { button: 'right' });
   assert.strictEqual(await page.evaluate(() => window.menuPrevented), true);
   await page.close();
+});
+
+// A collection of the player's own, opened from the page: one with too few levels the game can
+// play changes nothing; the second set with a level that has no solution among its own is played
+// without it. The page says, word for word, what the level tool's use says of each, keeps the
+// level file that use writes, and the game plays it until the player asks for the game's levels.
+test('a collection of the player\'s own', async () => {
+  const own = path.join(WORK, 'own');
+  fs.rmSync(own, { recursive: true, force: true });
+  fs.mkdirSync(own, { recursive: true });
+  const set = fs.readFileSync(path.join(process.env.PELLIMAR_LEVELS_DIR, 'sets', '2.txt'), 'utf8');
+  const third = set.indexOf('Title:', set.indexOf('Title:', set.indexOf('Title:') + 1) + 1);
+  const collections = {
+    'two.txt': set.slice(0, third),
+    'mine.txt': set.slice(0, third) + 'Title: Two in a row\n#######\n#@$$..#\n#######\n\n' +
+      set.slice(third),
+  };
+  const use = (name) => {
+    fs.writeFileSync(path.join(own, name), collections[name]);
+    const run = spawnSync(process.env.PELLIMAR_LEVELS_TOOL, ['use', name], {
+      cwd: own,
+      env: { ...process.env, XDG_DATA_HOME: path.join(own, name + '.data') },
+      encoding: 'utf8',
+    });
+    const written = path.join(own, name + '.data', 'pellimar', 'fisiere', 'nivel.in');
+    return {
+      status: run.status,
+      shown: run.stderr + run.stdout.replace(/^wrote .*\n/m, ''),
+      levels: fs.existsSync(written) ? fs.readFileSync(written, 'utf8') : null,
+    };
+  };
+  const messages = (page) =>
+    page.evaluate(() => document.querySelector('#own-messages pre').textContent);
+
+  const { steps, changes } = readScenario('second_set');
+  const page = await openGame(browser, SITE, { changes });
+  const lines = gameLines(page);
+  const input = await page.$('#collection');
+
+  const refused = use('two.txt');
+  assert.strictEqual(refused.status, 1);
+  await input.uploadFile(path.join(own, 'two.txt'));
+  await page.waitForFunction(() => document.getElementById('own-messages').open);
+  assert.strictEqual(await messages(page), refused.shown);
+  assert.strictEqual(await page.evaluate(() => sessionStorage.length), 0);
+
+  const used = use('mine.txt');
+  assert.strictEqual(used.status, 0);
+  assert.match(used.shown, /^mine\.txt:\d+:\d+: level 3 "Two in a row": .*; skipped\n/);
+  await Promise.all([page.waitForNavigation(), input.uploadFile(path.join(own, 'mine.txt'))]);
+  assert.strictEqual(await messages(page), used.shown);
+  const kept = await page.evaluate(() => JSON.parse(sessionStorage.getItem('pellimar.own')));
+  assert.strictEqual(kept.levels, used.levels);
+  // The first level played through to the second is enough: the levels are use's own.
+  const second = steps.findIndex((step) => step.name === 'level 2');
+  assert.ok(second > 0);
+  await playSteps(page, steps.slice(0, second + 1), desktopHands(page), lines);
+  // The game's own levels come back at the player's word.
+  await Promise.all([page.waitForNavigation(), page.click('#game-levels')]);
+  assert.strictEqual(await page.evaluate(() => sessionStorage.length), 0);
+  assert.strictEqual(await page.evaluate(() => document.getElementById('own-state').textContent), '');
+  await page.close();
+});
+
+// The folder served as scripts/web --serve serves it: over HTTP on 127.0.0.1 the page reaches the
+// menu after a first load of at most FIRST_LOAD_BYTES; an address the server cannot decode is
+// refused without its end, and one that leads out of the folder finds nothing.
+const FIRST_LOAD_BYTES = 2 * 1024 * 1024;
+test('the page over HTTP from web/serve.js', async () => {
+  const serve = path.join(__dirname, '..', '..', 'web', 'serve.js');
+  const server = spawn(process.execPath, [serve, SITE, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const address = await new Promise((done, fail) => {
+      server.stdout.once('data', (said) => {
+        const found = /http:\/\/\S+/.exec(String(said));
+        return found ? done(found[0]) : fail(new Error(`serve.js said: ${said}`));
+      });
+      server.once('exit', (status) => fail(new Error(`serve.js ended with ${status}`)));
+    });
+    const page = await browser.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(String(error)));
+    await page.setViewport({ width: 1200, height: 900 });
+    await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas.toString()};`);
+    const network = await page.target().createCDPSession();
+    await network.send('Network.enable');
+    let bytes = 0;
+    network.on('Network.loadingFinished', (loaded) => (bytes += loaded.encodedDataLength));
+    await page.goto(address);
+    const menu = readScenario('flow').steps.find((step) => step.name === 'menu');
+    await expectScreen(page, menu.expect, 'menu');
+    assert.ok(bytes > 0 && bytes <= FIRST_LOAD_BYTES, `the first load took ${bytes} bytes`);
+    assert.strictEqual((await fetch(`${address}%E0%A4%A`)).status, 400);
+    assert.strictEqual((await fetch(`${address}..%2F..%2Fetc%2Fpasswd`)).status, 404);
+    assert.strictEqual((await fetch(`${address}files.txt`)).status, 200);
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  } finally {
+    server.kill();
+  }
 });

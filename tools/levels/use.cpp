@@ -30,9 +30,7 @@ std::vector<std::string> checked(const std::string& path) {
     if (!read_whole_file(path, text, fault)) {
         return {fault_text(fault)};
     }
-    GameFile file = read_game(path, text);
-    std::string summaries;
-    return fault_lines(game_file_faults(path, file, summaries), path);
+    return level_file_faults(path, text);
 }
 
 int fail(const std::vector<std::string>& errors, std::ostream& err) {
@@ -76,6 +74,34 @@ std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
     return chosen;
 }
 
+LevelFile make_level_file(const Collection& collection, long from, std::ostream& err) {
+    LevelFile made;
+    made.levels = choose_levels(collection, from, kUseLimits, err);
+    if (made.levels.size() < static_cast<std::size_t>(NUMAR_NIVELURI)) {
+        made.errors.push_back("use: " + collection.name + " has " +
+                              counted(static_cast<long>(made.levels.size()), "level") +
+                              " the game can play from level " + std::to_string(from) +
+                              " on, it needs " + std::to_string(NUMAR_NIVELURI) +
+                              ": nothing written");
+        return made;
+    }
+    made.text = format_levels(made.levels);
+    return made;
+}
+
+std::vector<std::string> level_file_faults(const std::string& path, const std::string& text) {
+    GameFile file = read_game(path, text);
+    std::string summaries;
+    return fault_lines(game_file_faults(path, file, summaries), path);
+}
+
+void print_taken(const std::vector<SourceLevel>& levels, std::ostream& out) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        out << levels[i].file << ": " << level_name(levels[i].number, levels[i].title)
+            << " -> game level " << i + 1 << "\n";
+    }
+}
+
 std::string shipped_set(long set) {
     std::error_code error;
     const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -102,27 +128,20 @@ int use(const std::string& path, long from, std::ostream& out, std::ostream& err
     if (any(collection.faults)) {
         return use_failed(fault_lines(collection.faults, path), target, err);
     }
-    const std::vector<SourceLevel> chosen = choose_levels(collection, from, kUseLimits, err);
-    if (chosen.size() < static_cast<std::size_t>(NUMAR_NIVELURI)) {
-        return use_failed(
-            {"use: " + path + " has " + counted(static_cast<long>(chosen.size()), "level") +
-             " the game can play from level " + std::to_string(from) + " on, it needs " +
-             std::to_string(NUMAR_NIVELURI) + ": nothing written"},
-            target, err);
+    const LevelFile made = make_level_file(collection, from, err);
+    if (!made.errors.empty()) {
+        return use_failed(made.errors, target, err);
     }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(target).parent_path(), error);
     if (error) {
         return use_failed({target + ": cannot make its folder: " + error.message()}, target, err);
     }
-    const std::vector<std::string> errors = replace_file(target, format_levels(chosen), checked);
+    const std::vector<std::string> errors = replace_file(target, made.text, checked);
     if (!errors.empty()) {
         return use_failed(errors, target, err);
     }
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        out << chosen[i].file << ": " << level_name(chosen[i].number, chosen[i].title)
-            << " -> game level " << i + 1 << "\n";
-    }
+    print_taken(made.levels, out);
     out << "wrote " << target << "\n";
     return 0;
 }

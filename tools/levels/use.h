@@ -30,6 +30,25 @@ std::string player_level_file();
 std::vector<SourceLevel> choose_levels(const Collection& collection, long from,
                                        const SolveLimits& limits, std::ostream& err);
 
+// The game's level file made from a collection: the levels taken for it, its text, and the
+// errors that keep it from being made (then nothing is to be written).
+struct LevelFile {
+    std::vector<SourceLevel> levels;
+    std::string text;
+    std::vector<std::string> errors;
+};
+
+// The level file of the levels that choose_levels takes from level `from` of the collection on,
+// under use's limits, naming to err each one it skips; an error when they are fewer than the
+// game's number of levels.
+LevelFile make_level_file(const Collection& collection, long from, std::ostream& err);
+
+// What check finds wrong with a level file's text, the file named path in the messages.
+std::vector<std::string> level_file_faults(const std::string& path, const std::string& text);
+
+// Says which level of the collection became which level of the game, a line each.
+void print_taken(const std::vector<SourceLevel>& levels, std::ostream& out);
+
 // Writes the game's number of levels from level `from` (1 for the first) of the collection on
 // that the game's file can hold, skipping and naming each one it cannot; returns 1 and writes
 // nothing when there are fewer.

@@ -120,15 +120,17 @@ mergeInto(LibraryManager.library, {
         }
       });
     },
-    // The canvas as large as the page allows: whole multiples of its pixels where it fits, shown
-    // without smoothing.
+    // The canvas as large as the page allows beside the touch keys and above the bar of the
+    // player's own levels: whole multiples of its pixels where it fits, shown without smoothing.
     fit: function () {
       var canvas = Module['canvas'];
       var panel = document.getElementById('touch');
+      var bar = document.getElementById('own');
       var room = panel && !panel.hidden ? panel.offsetWidth : 0;
+      var below = bar ? bar.offsetHeight : 0;
       var scale = Math.min(
         (window.innerWidth - room) / canvas.width,
-        window.innerHeight / canvas.height
+        (window.innerHeight - below) / canvas.height
       );
       if (scale >= 1) {
         scale = Math.floor(scale);

@@ -1,0 +1,30 @@
+# The level tool's library, read by its native build here and by the page's choice of a player's
+# own levels (web/CMakeLists.txt).
+set(LEVELS_LIB_SOURCES
+    faults.cpp
+    source.cpp
+    notation.cpp
+    game_file.cpp
+    analysis.cpp
+    validation.cpp
+    position_table.cpp
+    solver.cpp
+    generator.cpp
+    evolver.cpp
+    replay.cpp
+    figures.cpp
+    ideas.cpp
+    arguments.cpp
+    named_level.cpp
+    options.cpp
+    help.cpp
+    convert.cpp
+    check.cpp
+    solve.cpp
+    generate.cpp
+    evolve.cpp
+    use.cpp
+    reset.cpp
+    cli.cpp
+    manual.cpp
+)
