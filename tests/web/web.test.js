@@ -1,6 +1,7 @@
 // The web game in Debian's headless Chromium: each scenario of the frames' writer played in the
 // page, every screen compared with the drawing oracle's frame; the same with the page smaller
-// than the canvas and on a touch screen; the end page, the context menu and the scaling.
+// than the canvas and on a touch screen; the end page, the context menu and the scaling; a
+// collection of the player's own opened from the page; the page over HTTP from web/serve.js.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
