@@ -382,6 +382,19 @@ void visit_with_broken_level(Script& s, int broken_level, const std::string& lev
     s.leave_play_by_esc();
 }
 
+// No level can be read: Start writes one line and the menu takes clicks again; so does the next.
+void visit_without_levels(Script& s) {
+    s.menu_appears();
+    s.click(button_middle(BUTON_START_Y));
+    s.act("\"level_failure\": 1, \"lines\": 1");
+    s.menu_appears();
+    s.open_instructions();
+    s.leave_instructions_by_right_click();
+    s.click(button_middle(BUTON_START_Y));
+    s.act("\"level_failure\": 1, \"lines\": 2");
+    s.game_ends_after([&] { s.click(button_middle(BUTON_IESI_Y)); });
+}
+
 std::string with_line_damaged(const std::string& text, int number) {
     std::istringstream in(text);
     std::string out;
@@ -454,6 +467,14 @@ void write_all(const fs::path& game_dir, const fs::path& levels_dir, const fs::p
     make("missing_font", {}, false, [](Script& s) {
         s.remove(TEXTS_FILE);
         visit_with_pictures(s);
+    });
+    make("levels_missing", {}, true, [](Script& s) {
+        s.remove(LEVEL_FILE);
+        visit_without_levels(s);
+    });
+    make("levels_empty", {}, true, [](Script& s) {
+        s.replace(LEVEL_FILE, "");
+        visit_without_levels(s);
     });
     make("levels_damaged", {}, true, [](Script& s) {
         visit_with_broken_level(s, 2,

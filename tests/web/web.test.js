@@ -17,6 +17,7 @@ const REPEATS = 10; // the key-downs a browser repeats while a key is held
 const REPEAT_MS = 33;
 const LONG_PRESS_MS = 700; // longer than the page's long press
 const EXIT_PAUSE_MS = 1000;
+const LINES_TIMEOUT_MS = 30000; // the longest wait for the game's lines in the console
 const MOVE_KEYS = { u: 'ArrowUp', d: 'ArrowDown', l: 'ArrowLeft', r: 'ArrowRight' };
 const BUTTONS = { left: 'left', right: 'right' };
 
@@ -110,11 +111,17 @@ async function expectEnd(page) {
   assert.ok(await page.evaluate(() => document.getElementById('canvas').hidden));
 }
 
-// Each line the game wrote names the level file and the level alone.
-function expectLevelFailure(lines, level) {
-  assert.strictEqual(lines.length, 1, `lines: ${JSON.stringify(lines)}`);
-  assert.ok(lines[0].includes('fisiere/nivel.in'), lines[0]);
-  assert.deepStrictEqual(lines[0].match(/\d+/g), [String(level)], lines[0]);
+// The game wrote count lines, each naming the level file and the level alone.
+async function expectLevelFailures(lines, level, count) {
+  const deadline = Date.now() + LINES_TIMEOUT_MS;
+  while (lines.length < count && Date.now() < deadline) {
+    await sleep(QUIET_MS);
+  }
+  assert.strictEqual(lines.length, count, `lines: ${JSON.stringify(lines)}`);
+  for (const line of lines) {
+    assert.ok(line.includes('fisiere/nivel.in'), line);
+    assert.deepStrictEqual(line.match(/\d+/g), [String(level)], line);
+  }
 }
 
 // Each move of a solution walks or pushes: one present, awaited before the next key.
@@ -174,7 +181,7 @@ async function playSteps(page, steps, hands, lines) {
       await sleep(QUIET_MS);
       assert.strictEqual(await page.evaluate(() => window.presents), step.presents, 'presents');
     } else if (step.level_failure !== undefined) {
-      expectLevelFailure(lines, step.level_failure);
+      await expectLevelFailures(lines, step.level_failure, step.lines || 1);
     } else if (step.expect_end) {
       await expectEnd(page);
     }
