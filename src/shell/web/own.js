@@ -37,6 +37,11 @@ var Own = (function () {
   // The levels of a collection that use takes are kept, and the page starts again to play them;
   // a collection it cannot use leaves the game as it is.
   function choose(file) {
+    var failed = function (error) {
+      // A worker that cannot load gives a bare error event, without a message.
+      var why = error.message || 'pellimar-levels.js: ' + error.type;
+      say('Nivelurile din ' + file.name + ' nu s-au putut alege.', '', why + '\n', true);
+    };
     say('Se aleg nivelurile din ' + file.name + '…', '', '', false);
     file.arrayBuffer().then(function (bytes) {
       var worker = new Worker('pellimar-levels.js');
@@ -58,11 +63,10 @@ var Own = (function () {
       };
       worker.onerror = function (error) {
         worker.terminate();
-        say('Nivelurile din ' + file.name + ' nu s-au putut alege.', '', error.message + '\n',
-            true);
+        failed(error);
       };
       worker.postMessage({ name: file.name, bytes: bytes }, [bytes]);
-    });
+    }, failed);
   }
 
   document.getElementById('open-own').addEventListener('click', function (e) {
