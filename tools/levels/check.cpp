@@ -66,6 +66,18 @@ int report(const std::string& path, const FaultList& faults, const std::string& 
     return 0;
 }
 
+// Adds what check finds wrong with the level to the faults and, while there are none, the level's
+// line to the summaries.
+void add_checked_level(const SourceLevel& level, FaultList& faults, std::string& summaries) {
+    Validation validation = validate(level, Purpose::kCheck);
+    add_faults(faults, std::move(validation.faults));
+    if (!any(faults)) {
+        summaries += place_text(level_place(level));
+        append_summary(summaries, level.board, validation.census);
+        summaries += '\n';
+    }
+}
+
 // A collection has no count of levels to keep; each level is checked once it reads cleanly. Its
 // messages are moved out of it, and the summaries, printed only when there is no fault, are made
 // only until the first.
@@ -74,13 +86,7 @@ int check_collection(Collection collection, std::ostream& out, std::ostream& err
     add_faults(faults, std::move(collection.faults));
     std::string summaries;  // one line a level, in one string: a level's line is all check keeps
     for_each_level(collection, [&](SourceLevel& level) {
-        Validation validation = validate(level, Purpose::kCheck);
-        add_faults(faults, std::move(validation.faults));
-        if (!any(faults)) {
-            summaries += place_text(level_place(level));
-            append_summary(summaries, level.board, validation.census);
-            summaries += '\n';
-        }
+        add_checked_level(level, faults, summaries);
         return true;
     });
     return report(collection.name, faults, summaries, out, err);
@@ -110,14 +116,8 @@ FaultList game_file_faults(const std::string& path, GameFile& file, std::string&
         if (!file.readable[i]) {
             continue;
         }
-        const SourceLevel level = game_level(path, static_cast<int>(i) + 1, file.levels[i]);
-        Validation validation = validate(level, Purpose::kCheck);
-        add_faults(faults, std::move(validation.faults));
-        if (!any(faults)) {
-            summaries += place_text(level_place(level));
-            append_summary(summaries, level.board, validation.census);
-            summaries += '\n';
-        }
+        add_checked_level(game_level(path, static_cast<int>(i) + 1, file.levels[i]), faults,
+                          summaries);
     }
     add_file_faults(path, file, faults);
     return faults;
