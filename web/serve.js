@@ -17,7 +17,8 @@ const TYPES = {
 const [folder, port = '8033'] = process.argv.slice(2);
 const root = path.resolve(folder);
 
-// Each file is compressed once, when first asked for, and again only when it changes.
+// Each file is compressed once, before the first request, and again only when it changes: a
+// first load does not wait for the compression of its pictures.
 const compressed = new Map();
 function gzipped(file, body) {
   const changed = fs.statSync(file).mtimeMs;
@@ -29,6 +30,18 @@ function gzipped(file, body) {
   compressed.set(file, { changed, body: made });
   return made;
 }
+
+function eachFile(folder, visit) {
+  for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+    const file = path.join(folder, entry.name);
+    if (entry.isDirectory()) {
+      eachFile(file, visit);
+    } else if (entry.isFile()) {
+      visit(file);
+    }
+  }
+}
+eachFile(root, (file) => gzipped(file, fs.readFileSync(file)));
 
 http
   .createServer((request, answer) => {
