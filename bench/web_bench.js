@@ -5,13 +5,14 @@
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { launch, openGame, pagePoint, hashOfCanvas } = require('../tests/web/browser.js');
 
 const [site, roomLevels] = process.argv.slice(2);
 const PORT = 8077;
-const LOADS = 5;
+const LOADS = 9;
 const STEPS = 60;
 const IDLE_MS = 5000;
 const QUIET_MS = 300;
@@ -39,34 +40,66 @@ function downloadFigures() {
   figure('bytes of a first load, gzipped as web/serve.js sends them (MB)', (gzipped / 1e6).toFixed(2));
 }
 
-// The page's time from its navigation to the first frame of the whole menu on its canvas.
-async function menuShownAt(page, menu) {
-  return page.evaluate(
-    (wanted) =>
-      new Promise((done) => {
-        const look = () =>
-          window.hashOfCanvas() === wanted ? done(performance.now()) : setTimeout(look, 5);
-        look();
-      }),
-    menu
-  );
+// Records the end of each put of a frame on a canvas, on the page's clock, in window.putTimes.
+function recordPuts() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  window.putTimes = [];
+  CanvasRenderingContext2D.prototype.putImageData = function (...given) {
+    const result = put.apply(this, given);
+    window.putTimes.push(performance.now());
+    return result;
+  };
 }
+
+// One first load, in a browser context of its own (nothing cached): the time from the navigation
+// to the put of the frame that shows the whole menu on the canvas. Each put is looked at once,
+// after it, so that the looking does not hold up the page.
+async function loadTime(browser, menu) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1200, height: 900 });
+  await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas};`);
+  await page.evaluateOnNewDocument(recordPuts);
+  await page.goto(`http://127.0.0.1:${PORT}/`);
+  let shown = { hash: '', at: 0, puts: 0 };
+  while (shown.hash !== menu) {
+    await page.waitForFunction(
+      (seen) => window.putTimes.length > seen,
+      { polling: 10 },
+      shown.puts
+    );
+    shown = await page.evaluate(() => ({
+      hash: window.hashOfCanvas(),
+      at: window.putTimes[window.putTimes.length - 1],
+      puts: window.putTimes.length,
+    }));
+  }
+  await context.close();
+  return shown.at;
+}
+
+// The machine's load average over the last minute, to tell a busy machine's figure.
+const loadAverage = () => os.loadavg()[0].toFixed(1);
 
 async function loadFigures(browser) {
   const server = spawn('node', [path.join(__dirname, '..', 'web', 'serve.js'), site, String(PORT)]);
   await new Promise((done) => server.stdout.once('data', done));
   const menu = await menuHash(browser);
-  const times = [];
+  const loads = [];
   for (let k = 0; k < LOADS; k++) {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1200, height: 900 });
-    await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas};`);
-    await page.goto(`http://127.0.0.1:${PORT}/`);
-    times.push(await menuShownAt(page, menu));
-    await page.close();
+    const average = loadAverage();
+    loads.push({ ms: await loadTime(browser, menu), average });
   }
   server.kill();
-  figure('load to the menu on screen, over HTTP, median of 5 (ms)', median(times).toFixed(0));
+  const times = loads.map((load) => load.ms);
+  figure(
+    `load to the menu on screen, over HTTP, median of ${LOADS} (ms)`,
+    median(times).toFixed(0)
+  );
+  figure(
+    'each load in turn (ms), with the load average (1 min) as it began',
+    loads.map((load) => `${load.ms.toFixed(0)} (${load.average})`).join(', ')
+  );
 }
 
 // The page once the game has put its first frame, the menu, on the canvas.
@@ -121,13 +154,8 @@ async function screenFigures(browser) {
   await click(page, 700, 650, 'right');
   await quiet(page);
   // The build-up of the first level: from the click on Start to the last of its presents.
+  await page.evaluate(recordPuts);
   await page.evaluate(() => {
-    window.putTimes = [];
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...given) {
-      window.putTimes.push(performance.now());
-      return put.apply(this, given);
-    };
     window.addEventListener('pointerdown', () => (window.clickedAt = performance.now()), true);
   });
   await click(page, 512, 325);
@@ -152,20 +180,18 @@ async function keyFigures(browser) {
   await menuShown(page);
   await click(page, 512, 325);
   await quiet(page);
+  await page.evaluate(recordPuts);
   await page.evaluate(() => {
     window.addEventListener('keydown', () => (window.keyAt = performance.now()), true);
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function (...given) {
-      window.putAt = performance.now();
-      return put.apply(this, given);
-    };
   });
   const delays = [];
   for (let k = 0; k < STEPS; k++) {
     const presents = await page.evaluate(() => window.presents);
     await page.keyboard.press(k % 2 === 0 ? 'ArrowRight' : 'ArrowLeft');
     await page.waitForFunction((was) => window.presents > was, { polling: 5 }, presents);
-    delays.push(await page.evaluate(() => window.putAt - window.keyAt));
+    delays.push(
+      await page.evaluate(() => window.putTimes[window.putTimes.length - 1] - window.keyAt)
+    );
     await sleep(50);
   }
   figure('key to frame, median (ms)', median(delays).toFixed(2));

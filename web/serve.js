@@ -17,18 +17,31 @@ const TYPES = {
 const [folder, port = '8033'] = process.argv.slice(2);
 const root = path.resolve(folder);
 
-// Each file is compressed once, when first asked for, and again only when it changes.
+// Each file is compressed once, before the first request, and again only when it changes: a
+// first load does not wait for the compression of its pictures.
 const compressed = new Map();
-function gzipped(file, body) {
+function gzipped(file) {
   const changed = fs.statSync(file).mtimeMs;
   const kept = compressed.get(file);
   if (kept && kept.changed === changed) {
     return kept.body;
   }
-  const made = zlib.gzipSync(body, { level: 9 });
+  const made = zlib.gzipSync(fs.readFileSync(file), { level: 9 });
   compressed.set(file, { changed, body: made });
   return made;
 }
+
+function eachFile(folder, visit) {
+  for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
+    const file = path.join(folder, entry.name);
+    if (entry.isDirectory()) {
+      eachFile(file, visit);
+    } else if (entry.isFile()) {
+      visit(file);
+    }
+  }
+}
+eachFile(root, gzipped);
 
 http
   .createServer((request, answer) => {
@@ -45,12 +58,12 @@ http
       return;
     }
     const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
-    let body = fs.readFileSync(file);
-    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipped(file, body);
-      headers['Content-Encoding'] = 'gzip';
+    if (!/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      answer.writeHead(200, headers).end(fs.readFileSync(file));
+      return;
     }
-    answer.writeHead(200, headers).end(body);
+    headers['Content-Encoding'] = 'gzip';
+    answer.writeHead(200, headers).end(gzipped(file));
   })
   .listen(Number(port), '127.0.0.1', function () {
     console.log(`web: serving ${root} at http://127.0.0.1:${this.address().port}/`);

@@ -87,7 +87,8 @@ var Own = (function () {
     window.dispatchEvent(new Event('resize'));
   });
 
-  var own = new URLSearchParams(location.search).has('set') ? null : kept();
+  // The set that the page's address names (the page's sets), when it names one, is played instead.
+  var own = sets === '' ? kept() : null;
   if (own !== null) {
     gameLevels.hidden = false;
     say('Nivelurile tale, din ' + own.name + '.', own.skipped, own.said, false);

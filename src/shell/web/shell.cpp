@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -59,9 +58,15 @@ void free_picture(SDL_Surface* picture) {
     }
 }
 
+// The whole file in one read, its size taken first; empty when it cannot be read.
 std::vector<Uint8> read_file(const std::string& filename) {
-    std::ifstream in(filename, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(filename, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::vector<Uint8> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 Uint32 little_endian(const std::vector<Uint8>& bytes, std::size_t at, int count) {
