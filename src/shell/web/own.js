@@ -9,12 +9,18 @@ var Own = (function () {
   var state = document.getElementById('own-state');
   var messages = document.getElementById('own-messages');
 
+  // What the tab keeps, when it is whole.
   function kept() {
+    var value = null;
     try {
-      return JSON.parse(sessionStorage.getItem(KEPT));
+      value = JSON.parse(sessionStorage.getItem(KEPT));
     } catch (error) {
       return null;
     }
+    var whole = value !== null && ['name', 'levels', 'skipped', 'said'].every(function (field) {
+      return typeof value[field] === 'string';
+    });
+    return whole ? value : null;
   }
 
   function lines(text) {
