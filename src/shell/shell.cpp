@@ -190,22 +190,9 @@ SDL_Surface* load_image(std::string filename) {
     return converted;
 }
 
-void incarca_poza(Poza poza) {
-    const FisaPozei& rand = fisa(poza);
-    SDL_Surface* picture = load_image(rand.fisier);
-    if (picture != nullptr && rand.cu_cheie) {
-        SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
-                        SDL_MapRGB(screen->format, KEY_COLOUR.r, KEY_COLOUR.g, KEY_COLOUR.b));
-    }
-    *rand.handle = picture;
-}
-
-void incarca_pozele(Incarcare cand) {
-    for (const FisaPozei& rand : POZE) {
-        if (rand.cand == cand) {
-            incarca_poza(rand.poza);
-        }
-    }
+void key_magenta(SDL_Surface* picture) {
+    SDL_SetColorKey(picture, SDL_SRCCOLORKEY,
+                    SDL_MapRGB(screen->format, KEY_COLOUR.r, KEY_COLOUR.g, KEY_COLOUR.b));
 }
 
 SDL_Surface* randeaza_textul(const char* text, SDL_Color colour) {
@@ -247,9 +234,7 @@ void load_play_pictures() {
 }
 
 void clean_up() {
-    for (const FisaPozei& rand : POZE) {
-        release_image(*rand.handle);
-    }
+    release_pictures();
     if (font != nullptr) {
         TTF_CloseFont(font);
         font = nullptr;

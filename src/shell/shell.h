@@ -31,6 +31,8 @@ extern Uint8* keystates;
 
 // Reads a BMP file and converts it to the screen's pixel format; null on any failure.
 SDL_Surface* load_image(std::string filename);
+// Makes the picture's magenta pixels, KEY_COLOUR, leave what lies beneath when it is drawn.
+void key_magenta(SDL_Surface* picture);
 // Loads a picture of the catalogue into its handle, with the colour key when it has one.
 void incarca_poza(Poza poza);
 // Loads, in catalogue order, every picture loaded at that time.
@@ -40,6 +42,8 @@ void incarca_pozele(Incarcare cand);
 SDL_Surface* randeaza_textul(const char* text, SDL_Color colour);
 // Releases a picture and sets its handle to null; a null handle is left as it is.
 void release_image(SDL_Surface*& picture);
+// Releases every picture of the catalogue, each handle set to null.
+void release_pictures();
 // Copies the whole of source onto destination with its top-left corner at (x, y).
 void apply_surface(int x, int y, SDL_Surface* source, SDL_Surface* destination);
 // Shows the screen surface in the window as it stands: every frame, and every repaint.

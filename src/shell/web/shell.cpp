@@ -126,10 +126,6 @@ SDL_Surface* decode(const std::vector<Uint8>& bytes, const Bmp& bmp) {
     return picture;
 }
 
-void give_key(SDL_Surface* picture) {
-    picture->flags |= SDL_SRCCOLORKEY;
-}
-
 // The pictures of texts that the build rendered with the game's font: fonts/texts.txt holds a
 // line "red green blue file text" for each. Without it, or without the text's line, no text.
 std::string rendered_text_file(const char* text, SDL_Color colour) {
@@ -203,28 +199,16 @@ SDL_Surface* load_image(std::string filename) {
     return read_layout(bytes, bmp) ? decode(bytes, bmp) : nullptr;
 }
 
-void incarca_poza(Poza poza) {
-    const FisaPozei& rand = fisa(poza);
-    SDL_Surface* picture = load_image(rand.fisier);
-    if (picture != nullptr && rand.cu_cheie) {
-        give_key(picture);
-    }
-    *rand.handle = picture;
-}
-
-void incarca_pozele(Incarcare cand) {
-    for (const FisaPozei& rand : POZE) {
-        if (rand.cand == cand) {
-            incarca_poza(rand.poza);
-        }
-    }
+// The key is the picture's flag: apply_surface leaves its pixels of the key's colour out.
+void key_magenta(SDL_Surface* picture) {
+    picture->flags |= SDL_SRCCOLORKEY;
 }
 
 SDL_Surface* randeaza_textul(const char* text, SDL_Color colour) {
     const std::string file = rendered_text_file(text, colour);
     SDL_Surface* picture = file.empty() ? nullptr : load_image(file);
     if (picture != nullptr) {
-        give_key(picture);
+        key_magenta(picture);
     }
     return picture;
 }
@@ -286,9 +270,7 @@ void load_play_pictures() {
 }
 
 void clean_up() {
-    for (const FisaPozei& rand : POZE) {
-        release_image(*rand.handle);
-    }
+    release_pictures();
     page_close();
 }
 
