@@ -3,15 +3,20 @@
 // screen, the heap, and the bytes a first load downloads. Prints "figure|value" lines.
 // Usage: node bench/web_bench.js SITE ROOM_LEVELS   (run by bench/web_bench, not a test)
 'use strict';
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { launch, openGame, pagePoint, hashOfCanvas } = require('../tests/web/browser.js');
+const {
+  launch,
+  openGame,
+  pagePoint,
+  hashOfCanvas,
+  countPresents,
+  serveSite,
+} = require('../tests/web/browser.js');
 
 const [site, roomLevels] = process.argv.slice(2);
-const PORT = 8077;
 const LOADS = 9;
 const STEPS = 60;
 const IDLE_MS = 5000;
@@ -40,27 +45,16 @@ function downloadFigures() {
   figure('bytes of a first load, gzipped as web/serve.js sends them (MB)', (gzipped / 1e6).toFixed(2));
 }
 
-// Records the end of each put of a frame on a canvas, on the page's clock, in window.putTimes.
-function recordPuts() {
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  window.putTimes = [];
-  CanvasRenderingContext2D.prototype.putImageData = function (...given) {
-    const result = put.apply(this, given);
-    window.putTimes.push(performance.now());
-    return result;
-  };
-}
-
 // One first load, in a browser context of its own (nothing cached): the time from the navigation
 // to the put of the frame that shows the whole menu on the canvas. Each put is looked at once,
 // after it, so that the looking does not hold up the page.
-async function loadTime(browser, menu) {
+async function loadTime(browser, address, menu) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1200, height: 900 });
   await page.evaluateOnNewDocument(`window.hashOfCanvas = ${hashOfCanvas};`);
-  await page.evaluateOnNewDocument(recordPuts);
-  await page.goto(`http://127.0.0.1:${PORT}/`);
+  await page.evaluateOnNewDocument(countPresents);
+  await page.goto(address);
   let shown = { hash: '', at: 0, puts: 0 };
   while (shown.hash !== menu) {
     await page.waitForFunction(
@@ -82,13 +76,12 @@ async function loadTime(browser, menu) {
 const loadAverage = () => os.loadavg()[0].toFixed(1);
 
 async function loadFigures(browser) {
-  const server = spawn('node', [path.join(__dirname, '..', 'web', 'serve.js'), site, String(PORT)]);
-  await new Promise((done) => server.stdout.once('data', done));
+  const { address, server } = await serveSite(site);
   const menu = await menuHash(browser);
   const loads = [];
   for (let k = 0; k < LOADS; k++) {
     const average = loadAverage();
-    loads.push({ ms: await loadTime(browser, menu), average });
+    loads.push({ ms: await loadTime(browser, address, menu), average });
   }
   server.kill();
   const times = loads.map((load) => load.ms);
@@ -154,7 +147,7 @@ async function screenFigures(browser) {
   await click(page, 700, 650, 'right');
   await quiet(page);
   // The build-up of the first level: from the click on Start to the last of its presents.
-  await page.evaluate(recordPuts);
+  await page.evaluate(() => (window.putTimes = []));
   await page.evaluate(() => {
     window.addEventListener('pointerdown', () => (window.clickedAt = performance.now()), true);
   });
@@ -180,7 +173,7 @@ async function keyFigures(browser) {
   await menuShown(page);
   await click(page, 512, 325);
   await quiet(page);
-  await page.evaluate(recordPuts);
+  await page.evaluate(() => (window.putTimes = []));
   await page.evaluate(() => {
     window.addEventListener('keydown', () => (window.keyAt = performance.now()), true);
   });

@@ -1,7 +1,9 @@
 // The web game in Debian's headless Chromium, driven through puppeteer-core: the page is served
 // from the built folder through the browser's own request interception (no socket), with files
-// left out or changed as a case asks, and the canvas read back as the hash of its pixels.
+// left out or changed as a case asks, or over HTTP by web/serve.js; the canvas read back as the
+// hash of its pixels, and its frames counted.
 'use strict';
+const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -33,14 +35,40 @@ function hashOfCanvas() {
   return hash.toString(16).padStart(8, '0');
 }
 
-// Counts the frames put on a canvas, in window.presents.
+// Counts the frames put on a canvas, in window.presents, and keeps the end of each put, on the
+// page's clock, in window.putTimes.
 function countPresents() {
   const put = CanvasRenderingContext2D.prototype.putImageData;
   window.presents = 0;
+  window.putTimes = [];
   CanvasRenderingContext2D.prototype.putImageData = function (...given) {
+    const result = put.apply(this, given);
     window.presents++;
-    return put.apply(this, given);
+    window.putTimes.push(performance.now());
+    return result;
   };
+}
+
+// Serves the folder with web/serve.js, as scripts/web --serve does, on a free port of 127.0.0.1:
+// the address it prints once it listens, and its process.
+async function serveSite(site) {
+  const serve = path.join(__dirname, '..', '..', 'web', 'serve.js');
+  const server = spawn(process.execPath, [serve, site, '0'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  try {
+    const address = await new Promise((done, fail) => {
+      server.stdout.once('data', (said) => {
+        const found = /http:\/\/\S+/.exec(String(said));
+        return found ? done(found[0]) : fail(new Error(`serve.js said: ${said}`));
+      });
+      server.once('exit', (status) => fail(new Error(`serve.js ended with ${status}`)));
+    });
+    return { address, server };
+  } catch (error) {
+    server.kill();
+    throw error;
+  }
 }
 
 async function launch() {
@@ -126,4 +154,12 @@ async function pagePoint(page, x, y) {
   );
 }
 
-module.exports = { launch, openGame, expectScreen, pagePoint, hashOfCanvas };
+module.exports = {
+  launch,
+  openGame,
+  expectScreen,
+  pagePoint,
+  hashOfCanvas,
+  countPresents,
+  serveSite,
+};

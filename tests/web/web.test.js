@@ -5,10 +5,17 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert');
-const { execFileSync, spawn, spawnSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { launch, openGame, expectScreen, pagePoint, hashOfCanvas } = require('./browser.js');
+const {
+  launch,
+  openGame,
+  expectScreen,
+  pagePoint,
+  hashOfCanvas,
+  serveSite,
+} = require('./browser.js');
 
 const SITE = process.env.PELLIMAR_WEB_SITE;
 const WORK = process.env.PELLIMAR_WEB_WORK;
@@ -289,16 +296,8 @@ test('a collection of the player\'s own', async () => {
 // refused without its end, and one that leads out of the folder finds nothing.
 const FIRST_LOAD_BYTES = 2 * 1024 * 1024;
 test('the page over HTTP from web/serve.js', async () => {
-  const serve = path.join(__dirname, '..', '..', 'web', 'serve.js');
-  const server = spawn(process.execPath, [serve, SITE, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const { address, server } = await serveSite(SITE);
   try {
-    const address = await new Promise((done, fail) => {
-      server.stdout.once('data', (said) => {
-        const found = /http:\/\/\S+/.exec(String(said));
-        return found ? done(found[0]) : fail(new Error(`serve.js said: ${said}`));
-      });
-      server.once('exit', (status) => fail(new Error(`serve.js ended with ${status}`)));
-    });
     const page = await browser.newPage();
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));

@@ -3,7 +3,7 @@
 
 #include <SDL.h>
 
-// One input event as the page hands it over, in the game's terms.
+// One input event as the page hands it over, in the game's terms (page.js names its kinds).
 struct PageEvent {
     enum Kind : int { key_down = 1, key_up, button_down, button_up };
     int kind;

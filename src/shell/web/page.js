@@ -2,13 +2,18 @@
 // mouse and the touch screen turned into the game's events; the turns given to the browser.
 mergeInto(LibraryManager.library, {
   $Pagina: {
+    // The kinds of PageEvent, as page.h numbers them.
+    KEY_DOWN: 1,
+    KEY_UP: 2,
+    BUTTON_DOWN: 3,
+    BUTTON_UP: 4,
     keyNames: {},
     keys: null,
     keyCount: 0,
     queue: [],
-    image: null,
     context: null,
     turn: null,
+    channel: null,
 
     // A text of the game, ended by a zero byte, in UTF-8.
     text: function (at) {
@@ -50,7 +55,7 @@ mergeInto(LibraryManager.library, {
       e.preventDefault();
       Pagina.setHeld(key, down);
       if (!(down && e.repeat)) {
-        Pagina.push(down ? 1 : 2, key, 0, null);
+        Pagina.push(down ? Pagina.KEY_DOWN : Pagina.KEY_UP, key, 0, null);
       }
     },
     // A key of the touch panel, held as long as the finger stays on it.
@@ -62,7 +67,7 @@ mergeInto(LibraryManager.library, {
         if (down) {
           down = false;
           Pagina.setHeld(key, false);
-          Pagina.push(2, key, 0, null);
+          Pagina.push(Pagina.KEY_UP, key, 0, null);
         }
       };
       button.addEventListener('pointerdown', function (e) {
@@ -70,7 +75,7 @@ mergeInto(LibraryManager.library, {
         button.setPointerCapture(e.pointerId);
         down = true;
         Pagina.setHeld(key, true);
-        Pagina.push(1, key, 0, null);
+        Pagina.push(Pagina.KEY_DOWN, key, 0, null);
       });
       button.addEventListener('pointerup', release);
       button.addEventListener('pointercancel', release);
@@ -87,14 +92,14 @@ mergeInto(LibraryManager.library, {
         e.preventDefault();
         var point = Pagina.gamePoint(e.clientX, e.clientY);
         if (e.pointerType === 'mouse') {
-          Pagina.push(3, 0, e.button + 1, point);
+          Pagina.push(Pagina.BUTTON_DOWN, 0, e.button + 1, point);
           return;
         }
         held = {
           point: point,
           timer: setTimeout(function () {
-            Pagina.push(3, 0, 3, held.point);
-            Pagina.push(4, 0, 3, held.point);
+            Pagina.push(Pagina.BUTTON_DOWN, 0, 3, held.point);
+            Pagina.push(Pagina.BUTTON_UP, 0, 3, held.point);
             held = null;
           }, LONG_PRESS_MS),
         };
@@ -102,13 +107,13 @@ mergeInto(LibraryManager.library, {
       var up = function (e) {
         e.preventDefault();
         if (e.pointerType === 'mouse') {
-          Pagina.push(4, 0, e.button + 1, Pagina.gamePoint(e.clientX, e.clientY));
+          Pagina.push(Pagina.BUTTON_UP, 0, e.button + 1, Pagina.gamePoint(e.clientX, e.clientY));
           return;
         }
         if (held !== null) {
           clearTimeout(held.timer);
-          Pagina.push(3, 0, 1, held.point);
-          Pagina.push(4, 0, 1, held.point);
+          Pagina.push(Pagina.BUTTON_DOWN, 0, 1, held.point);
+          Pagina.push(Pagina.BUTTON_UP, 0, 1, held.point);
           held = null;
         }
       };
