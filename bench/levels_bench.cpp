@@ -113,11 +113,15 @@ void solve_shipped_level(benchmark::State& state) {
     state.counters["states"] = static_cast<double>(result.states);
 }
 
-BENCHMARK(solve_shipped_level)
-    ->ArgNames({"set", "level"})
-    ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
-                   benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
-    ->Unit(benchmark::kMillisecond);
+// A run for every level of every shipped set, as set and level, timed in milliseconds.
+void every_shipped_level(benchmark::internal::Benchmark* runs) {
+    runs->ArgNames({"set", "level"})
+        ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
+                       benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(solve_shipped_level)->Apply(every_shipped_level);
 
 // The proof of the fewest box changes among the solutions with the fewest pushes of a shipped
 // level, beside its solve above: the same level, the optimum found once beforehand, limits wide
@@ -145,11 +149,7 @@ void prove_fewest_changes(benchmark::State& state) {
     state.counters["states"] = static_cast<double>(result.states);
 }
 
-BENCHMARK(prove_fewest_changes)
-    ->ArgNames({"set", "level"})
-    ->ArgsProduct({benchmark::CreateDenseRange(1, static_cast<int>(levels::kShippedSets), 1),
-                   benchmark::CreateDenseRange(1, NUMAR_NIVELURI, 1)})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(prove_fewest_changes)->Apply(every_shipped_level);
 
 // The shipped levels, each with a title after it, over and over until the text holds at least
 // `size` bytes.

@@ -266,16 +266,11 @@ int presents_of_loading(const Board& board) {
     return presents;
 }
 
-// The first line of each file levels/NN.solution, for the game's own levels.
+// The kept solutions of the game's own levels.
 std::vector<std::string> first_set_solutions(const fs::path& levels_dir) {
     std::vector<std::string> solutions;
     for (int level = 1; level <= NUMAR_NIVELURI; level++) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%02d.solution", level);
-        std::ifstream in(levels_dir / name);
-        std::string moves;
-        std::getline(in, moves);
-        solutions.push_back(moves);
+        solutions.push_back(kept_solution(levels_dir.string(), level));
     }
     return solutions;
 }

@@ -4,7 +4,11 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "play/facts.h"
 
@@ -44,6 +48,22 @@ std::vector<Board> test_levels() {
         levels.push_back(strip(level, SOLVING_STATES.front(), Poza::omulet));
     }
     return levels;
+}
+
+std::string kept_solution(const std::string& levels_dir, int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.solution", level);
+    std::ifstream in(std::filesystem::path(levels_dir) / name);
+    std::string moves;
+    for (char c; in.get(c);) {
+        if (!std::isspace(static_cast<unsigned char>(c))) {
+            moves += c;
+        }
+    }
+    if (moves.empty()) {
+        throw std::runtime_error("no solution for level " + std::to_string(level));
+    }
+    return moves;
 }
 
 std::string missing_picture_case(const FisaPozei& picture) {

@@ -36,6 +36,9 @@ extern const std::vector<std::string> SOLVING_STATES;
 
 // The boards of the ten test levels as they are loaded.
 std::vector<Board> test_levels();
+// The kept solution of a level of the game's own set: the moves of levels/NN.solution in the
+// levels folder given; an error when it has none.
+std::string kept_solution(const std::string& levels_dir, int level);
 // The name of the case without the picture's file: "missing_" and the file's stem.
 std::string missing_picture_case(const FisaPozei& picture);
 // Level 1 with the man one cell away from his start, on the side the arrow leads to; the strip

@@ -43,22 +43,6 @@ void save(const xdriver::Image& image, const fs::path& out, const std::string& n
     std::printf("wrote %s\n", path.c_str());
 }
 
-std::string solution(const fs::path& levels, int level) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d.solution", level);
-    std::ifstream in(levels / name);
-    std::string moves;
-    for (char c; in.get(c);) {
-        if (!std::isspace(static_cast<unsigned char>(c))) {
-            moves += c;
-        }
-    }
-    if (moves.empty()) {
-        throw std::runtime_error("no solution for level " + std::to_string(level));
-    }
-    return moves;
-}
-
 // Drawing must begin and then settle: a step, or a loading after a won level.
 void wait_for_drawing(Player& player, double quiet_ms, const std::string& after) {
     if (player.server().wait_quiet(quiet_ms, FRAME_TIMEOUT_MS) < 0) {
@@ -69,7 +53,7 @@ void wait_for_drawing(Player& player, double quiet_ms, const std::string& after)
 // One key at a time, each awaited on screen: keys that reach the game in one pass count once.
 void play_level(Player& player, const fs::path& levels, int level, const fs::path& out,
                 const fs::path& work) {
-    const std::string moves = solution(levels, level);
+    const std::string moves = kept_solution(levels.string(), level);
     char start[8];
     std::snprintf(start, sizeof start, "%02d", level);
     save(player.capture(), work / "levels", start);
