@@ -92,11 +92,20 @@ levels::SourceLevel shipped_level(int set, int level) {
     return levels::level_at(file, at);
 }
 
-void solve_shipped_level(benchmark::State& state) {
-    const levels::SourceLevel source =
+// The shipped level that the run names by its set and level; when it cannot be read, its faults
+// skip the run with an error.
+levels::SourceLevel level_of_run(benchmark::State& state) {
+    levels::SourceLevel source =
         shipped_level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (levels::any(source.faults)) {
         state.SkipWithError("the level cannot be read");
+    }
+    return source;
+}
+
+void solve_shipped_level(benchmark::State& state) {
+    const levels::SourceLevel source = level_of_run(state);
+    if (levels::any(source.faults)) {
         return;
     }
     levels::SolveResult result;
@@ -127,10 +136,8 @@ BENCHMARK(solve_shipped_level)->Apply(every_shipped_level);
 // level, beside its solve above: the same level, the optimum found once beforehand, limits wide
 // enough for the six-box levels.
 void prove_fewest_changes(benchmark::State& state) {
-    const levels::SourceLevel source =
-        shipped_level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const levels::SourceLevel source = level_of_run(state);
     if (levels::any(source.faults)) {
-        state.SkipWithError("the level cannot be read");
         return;
     }
     const levels::Census census = levels::census_of(source.board);

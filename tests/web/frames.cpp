@@ -170,13 +170,6 @@ void walk_every_way(Script& s) {
     }
 }
 
-Spot inner_top_left(int top) {
-    return {BUTON_X + 1, top + 1};
-}
-Spot inner_bottom_right(int top) {
-    return {BUTON_X + BUTON_W - 1, top + BUTON_H - 1};
-}
-
 // The instructions drop a left click on Start; a right click and held Esc end them; play: a step,
 // r, a won level, Esc; the next Start begins at level 1 again; Exit ends the game.
 void flow(Script& s) {
@@ -205,23 +198,19 @@ void flow(Script& s) {
 void borders(Script& s) {
     s.write_levels(test_levels());
     s.menu_appears();
-    for (const int top : {BUTON_START_Y, BUTON_INSTRUCTIUNI_Y, BUTON_IESI_Y}) {
-        const Spot middle = button_middle(top);
-        for (const Spot border : {Spot{BUTON_X, middle.y}, Spot{BUTON_X + BUTON_W, middle.y},
-                                  Spot{middle.x, top}, Spot{middle.x, top + BUTON_H}}) {
-            s.click(border);
-        }
+    for (const Spot border : button_borders()) {
+        s.click(border);
     }
     s.expect_now("menu, after clicks on the buttons' borders");
-    s.open_instructions(inner_top_left(BUTON_INSTRUCTIUNI_Y));
+    s.open_instructions(inner_corner_top_left(BUTON_INSTRUCTIUNI_Y));
     s.leave_instructions_by_right_click();
-    s.open_instructions(inner_bottom_right(BUTON_INSTRUCTIUNI_Y));
+    s.open_instructions(inner_corner_bottom_right(BUTON_INSTRUCTIUNI_Y));
     s.leave_instructions_by_right_click();
-    s.start_play(inner_top_left(BUTON_START_Y));
+    s.start_play(inner_corner_top_left(BUTON_START_Y));
     s.leave_play_by_esc();
-    s.start_play(inner_bottom_right(BUTON_START_Y));
+    s.start_play(inner_corner_bottom_right(BUTON_START_Y));
     s.leave_play_by_esc();
-    s.game_ends_after([&] { s.click(inner_top_left(BUTON_IESI_Y)); });
+    s.game_ends_after([&] { s.click(inner_corner_top_left(BUTON_IESI_Y)); });
 }
 
 // The ten test levels won one after the other: the final picture, then the end.

@@ -61,6 +61,26 @@ Spot button_middle(int top) {
     return {BUTON_X + BUTON_W / 2, top + BUTON_H / 2};
 }
 
+Spot inner_corner_top_left(int top) {
+    return {BUTON_X + 1, top + 1};
+}
+
+Spot inner_corner_bottom_right(int top) {
+    return {BUTON_X + BUTON_W - 1, top + BUTON_H - 1};
+}
+
+std::vector<Spot> button_borders() {
+    std::vector<Spot> borders;
+    for (const int top : {BUTON_START_Y, BUTON_INSTRUCTIUNI_Y, BUTON_IESI_Y}) {
+        const Spot middle = button_middle(top);
+        for (const Spot border : {Spot{BUTON_X, middle.y}, Spot{BUTON_X + BUTON_W, middle.y},
+                                  Spot{middle.x, top}, Spot{middle.x, top + BUTON_H}}) {
+            borders.push_back(border);
+        }
+    }
+    return borders;
+}
+
 Player::Player(const std::filesystem::path& work, const std::filesystem::path& pictures,
                const std::set<Poza>& broken, bool with_font)
     : work_(work), composer_(pictures, broken, with_font) {

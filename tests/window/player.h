@@ -22,6 +22,11 @@ struct Spot {
 };
 // The middle of the menu button whose top edge is at row top.
 Spot button_middle(int top);
+// One pixel inside the top-left and the bottom-right corners of that button.
+Spot inner_corner_top_left(int top);
+Spot inner_corner_bottom_right(int top);
+// The middle of each of the four borders of every menu button, which lie outside the button.
+std::vector<Spot> button_borders();
 
 // What is done to the game's window from outside: another window opened over it and closed, or
 // the game minimized and brought back.

@@ -82,13 +82,6 @@ void play_in_room(ScratchGame& game) {
     game.player.start_play();
 }
 
-Spot inner_corner_top_left(int top) {
-    return {BUTON_X + 1, top + 1};
-}
-Spot inner_corner_bottom_right(int top) {
-    return {BUTON_X + BUTON_W - 1, top + BUTON_H - 1};
-}
-
 }  // namespace
 
 // The instructions drop a left click (on Start, even) and a close request; a right click and Esc
@@ -151,12 +144,8 @@ TEST(WindowMenu, BordersAreOutsideTheButtons) {
     Player& player = game.player;
     game.launch();
     player.menu_appears();
-    for (const int top : {BUTON_START_Y, BUTON_INSTRUCTIUNI_Y, BUTON_IESI_Y}) {
-        const Spot middle = button_middle(top);
-        for (const Spot border : {Spot{BUTON_X, middle.y}, Spot{BUTON_X + BUTON_W, middle.y},
-                                  Spot{middle.x, top}, Spot{middle.x, top + BUTON_H}}) {
-            player.click(border);
-        }
+    for (const Spot border : button_borders()) {
+        player.click(border);
     }
     player.expect_screen_now("menu, after clicks on the buttons' borders");
     player.open_instructions(inner_corner_top_left(BUTON_INSTRUCTIUNI_Y));
